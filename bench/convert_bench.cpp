@@ -1,0 +1,122 @@
+// Whole conversions of the standard drawings with ConvertDxfFile, one file at a time with a warm
+// page cache: MB of DXF per second (SetBytesProcessed, and MB/s in decimal megabytes) and the
+// peak memory of a conversion, which must stay within 1.25 x the file size + 16 MiB. Rates are
+// per second of the process's CPU time (user and system): the conversion runs on one thread,
+// and CPU time stays steady on a machine that other work shares, where wall time does not.
+//
+// Targets on the 2-core development machine: the walk alone over the 100 MB drawing at
+// 700 MB/s; with X, Y and Z exported (3 decimals) and every kind selected, 225 MB/s on the survey
+// drawing, 200 MB/s on the mixed one and 130 MB/s on the R12 contours.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/convert_dxf_file.h"
+#include "engine/export_config.h"
+#include "peak_memory.h"
+#include "standard_drawings.h"
+
+namespace quorvex::bench {
+namespace {
+
+enum class Selection {
+  kNothing,     // no entity kind: the walk alone
+  kEverything,  // every entity node checked, X, Y and Z exported with 3 decimals
+};
+
+void Configure(Selection selection, TExportConfig& config, RunTables& tables) {
+  config.SeparatorText.Assign(",");
+  for (int node : {field_node::kXDecimals, field_node::kYDecimals, field_node::kZDecimals}) {
+    config.FieldValues[node].Assign("3");
+  }
+  tables.FieldOrder = {
+      field_node::kX, field_node::kY, field_node::kZ, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  if (selection == Selection::kEverything) {
+    config.EntityChecks.fill(1);
+    tables.EntityEnabled.fill(1);
+  }
+}
+
+// Reads the drawing once, so that every measured conversion finds it in the page cache.
+void WarmPageCache(const std::string& path) {
+  static std::set<std::string> warmed;
+  if (!warmed.insert(path).second) return;
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> chunk(1 << 20);
+  while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
+  }
+}
+
+// The total of the report's count line, or -1 when the report holds an error instead.
+std::int64_t ProcessedEntities(const std::vector<std::string>& report) {
+  constexpr std::string_view kCountLine = "  Processed entities count : ";
+  if (report.size() < 3 || report[2].rfind(kCountLine, 0) != 0) return -1;
+  std::int64_t count = -1;
+  const std::string& line = report[2];
+  std::from_chars(line.data() + kCountLine.size(), line.data() + line.size(), count);
+  return count;
+}
+
+void Convert(benchmark::State& state, std::string_view drawing, Selection selection) {
+  std::string path;
+  try {
+    path = CachedStandardDrawing(drawing);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  const auto file_bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
+  WarmPageCache(path);
+  TExportConfig config;
+  RunTables tables;
+  Configure(selection, config, tables);
+  const std::string data_path = BenchDirectory() + "/" + std::string(drawing) + "-data.txt";
+  const std::atomic<bool> cancelled{false};
+  NullProgressDisplay progress;
+  PeakMemory memory;
+  std::int64_t peak = 0, entities = 0;
+
+  for (auto _ : state) {
+    ConversionRun run{config, tables, "", "", {}, cancelled, progress};
+    memory.Start();
+    ConvertDxfFile(run, path, data_path);
+    peak = std::max(peak, memory.RiseBytes());
+    entities = ProcessedEntities(run.ReportLines);
+    if (entities < 0) {
+      const std::string error = run.ReportLines.size() > 2 ? run.ReportLines[2] : "no report";
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  const std::int64_t processed = file_bytes * static_cast<std::int64_t>(state.iterations());
+  state.SetBytesProcessed(processed);
+  state.counters["MB/s"] =
+      benchmark::Counter(static_cast<double>(processed) / 1e6, benchmark::Counter::kIsRate);
+  state.counters["file_MB"] = static_cast<double>(file_bytes) / 1e6;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["peak_limit_MB"] = (1.25 * static_cast<double>(file_bytes) + (16 << 20)) / 1e6;
+  state.counters["entities"] = static_cast<double>(entities);
+}
+
+BENCHMARK_CAPTURE(Convert, walk_nothing_selected, "walk", Selection::kNothing)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Convert, survey_xyz, "survey", Selection::kEverything)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Convert, mixed_xyz, "mixed", Selection::kEverything)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Convert, contours_xyz, "contours", Selection::kEverything)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvex::bench
+
+BENCHMARK_MAIN();
