@@ -30,6 +30,7 @@
 #include "engine/export_config.h"
 #include "engine/field_captions.h"
 #include "engine/report_words.h"
+#include "fuzz_setups.h"
 
 namespace quorvex {
 namespace {
@@ -45,55 +46,6 @@ struct Outcome {
   for (const std::string& line : outcome.report)
     std::fprintf(stderr, "  |%s|\n", line.c_str());
   std::abort();
-}
-
-struct Setup {
-  TExportConfig config;
-  RunTables tables;
-  std::string block_filter;
-};
-
-Setup MakeSetup(bool extreme) {
-  Setup setup;
-  TExportConfig& config = setup.config;
-  config.EntityChecks.fill(1);
-  config.FieldChecks.fill(1);
-  setup.tables.EntityEnabled.fill(1);
-  setup.tables.FieldOrder = {field_node::kLineNumber,
-                             field_node::kX,
-                             field_node::kY,
-                             field_node::kZ,
-                             field_node::kEntityType,
-                             field_node::kLayer,
-                             field_node::kHandle,
-                             field_node::kBlockName,
-                             field_node::kTextString,
-                             field_node::kLabel,
-                             field_node::kSequentialNumber,
-                             field_node::kGroupNumber};
-  config.IncludeHeader = 1;
-  config.FieldValues[field_node::kX + 1].Assign("E=");
-  config.FieldValues[field_node::kLabelText].Assign("label");
-  if (!extreme) {
-    config.SeparatorText.Assign(",");
-    config.FieldValues[field_node::kXDecimals].Assign("3");
-    config.FieldValues[field_node::kYDecimals].Assign("0");
-    config.FieldValues[field_node::kZDecimals].Assign("14");
-    return setup;
-  }
-  config.SeparatorIndex = 4;
-  config.SeparatorText.Assign("\r\n");
-  config.FieldValues[field_node::kXDecimals].Assign("15");
-  config.FieldValues[field_node::kYDecimals].Assign("20");
-  config.FieldValues[field_node::kZDecimals].Assign("1");
-  config.FieldValues[field_node::kZForceTo].Assign("-0.0005");
-  for (int node :
-       {field_node::kLineNumberStart, field_node::kSequentialStart, field_node::kGroupStart}) {
-    config.FieldValues[node].Assign("2147483647");
-  }
-  setup.block_filter = "A*, ?B ,*$";
-  config.BlockNames.Assign(setup.block_filter);
-  return setup;
 }
 
 std::string ReadAll(const std::string& path) {

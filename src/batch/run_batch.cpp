@@ -52,6 +52,9 @@ class Conversions {
         header_line_(format_.quote ? QuotedHeaderLine(tables, config.SeparatorText.View())
                                    : BuildHeaderLine(tables, config.SeparatorText.View())),
         block_filter_(config.BlockNames.View()),
+        threads_(request.threads != 0 ? request.threads : std::max(1u, request.jobs)),
+        budget_(threads_ - 1),
+        split_(request.split),
         blocks_(dxf_paths_.size()) {
     std::set<FileId> dxf_ids;
     for (const std::string& path : dxf_paths_) {
@@ -75,13 +78,17 @@ class Conversions {
     }
     const std::size_t workers = std::min<std::size_t>(jobs, dxf_paths_.size());
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < workers; ++i) {
+    // Each file worker beside the calling thread takes a thread of the budget, and gives it back
+    // to the conversions of large drawings when no file is left for it.
+    for (std::size_t i = 1; i < workers && budget_.TryTake(); ++i) {
       try {
         threads.emplace_back([this] {
           NullProgressDisplay progress;
           Work(progress);
+          budget_.Give();
         });
       } catch (const std::system_error&) {
+        budget_.Give();
         break;  // fewer workers give the same result
       }
     }
@@ -107,8 +114,10 @@ class Conversions {
       const std::size_t i = next_.fetch_add(1);
       if (i >= dxf_paths_.size()) return;
       Notify([&] { env_.observer.FileStarted(i); });
-      ConversionRun run{config_,        tables_,  header_line_, block_filter_, {},
-                        env_.cancelled, progress, format_,      no_clobber_};
+      ConversionRun run{
+          config_,        tables_,  header_line_, block_filter_, {},
+          env_.cancelled, progress, format_,      no_clobber_,   threads_ > 1 ? &budget_ : nullptr,
+          split_};
       AppendFileHeading(run.ReportLines, i + 1, dxf_paths_[i]);
       FileOutcome outcome;
       if (replaces_dxf_[i]) {
@@ -156,6 +165,9 @@ class Conversions {
   const bool no_clobber_;
   const std::string header_line_;
   const std::string block_filter_;
+  const unsigned threads_;
+  WorkerBudget budget_;
+  const SplitSettings split_;
   std::vector<FileBlock> blocks_;
   std::atomic<std::size_t> next_{0};
   std::mutex observer_mutex_;

@@ -26,6 +26,12 @@ struct BatchRequest {
   /// display; more use worker threads and no display. The data files and the report are the same
   /// for every value.
   unsigned jobs = 1;
+  /// Threads that the run uses in all: for the files converted at once and for the parts of a
+  /// drawing large enough to be split over several (SplitSettings); 0 takes `jobs`. The calling
+  /// thread is one of them.
+  unsigned threads = 0;
+  /// When and how a large drawing is split.
+  SplitSettings split = {};
   /// The export settings beyond the record; none by default.
   ExtendedSettings extended = {};
   /// Leave every data file that exists alone: its drawing is skipped, and a data file that

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/config_options.h"
+#include "engine/split_walk.h"
 
 namespace quorvex::cli {
 
@@ -28,6 +29,9 @@ struct CliOptions : ConfigOptions {
   bool remove_partial = false;
   /// Leave existing data files alone and skip their drawings.
   bool no_clobber = false;
+
+  /// When a large drawing is split over the jobs: no option sets it; tests make it small.
+  SplitSettings split = {};
 };
 
 /// The options of `args` (without the program name); nullopt with `error` set on a usage error.

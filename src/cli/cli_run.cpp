@@ -108,6 +108,7 @@ class ConverterRun {
     request_.log_path = log_path_;
     request_.jobs =
         options_.jobs != 0 ? options_.jobs : std::max(1u, std::thread::hardware_concurrency());
+    request_.split = options_.split;
     request_.extended = model_.extended();
     request_.no_clobber = options_.no_clobber;
     if (request_.dxf_paths.empty()) {

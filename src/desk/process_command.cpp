@@ -1,5 +1,7 @@
 #include "desk/process_command.h"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "desk/window_words.h"
@@ -27,7 +29,9 @@ PreparedRun PrepareProcessCommand(ConfigModel& model, std::string_view extension
   run.request.dxf_paths = browser.SelectedDxfPaths();
   run.request.log_path = log_path;
   run.request.extended = model.extended();
+  // One file at a time, for the progress window; a large drawing is split over every core.
   run.request.jobs = 1;
+  run.request.threads = std::max(1u, std::thread::hardware_concurrency());
   run.show_report = preferences.show_report();
   return run;
 }

@@ -6,8 +6,8 @@
 #include "drawing_encoding.h"
 #include "dxf_conversion.h"
 #include "dxf_lines.h"
+#include "entity_walk.h"
 #include "number_text.h"
-#include "readers/entity_readers.h"
 #include "report_words.h"
 #include "text_util.h"
 
@@ -15,79 +15,44 @@ namespace quorvex {
 
 namespace {
 
-struct DispatchEntry {
-  std::string_view name;
-  int entity_node;  // -1: always handed to the reader
-  EntityReader reader;
-};
-
-constexpr DispatchEntry kDispatch[] = {
-    {"POINT", entity_node::kPoints, ReadPoint},
-    {"CIRCLE", entity_node::kCircles, ReadCircle},
-    {"ARC", entity_node::kArcs, ReadArc},
-    {"ELLIPSE", entity_node::kEllipses, ReadEllipse},
-    {"LINE", entity_node::kLines, ReadLine},
-    {"MTEXT", entity_node::kMText, ReadMText},
-    {"TEXT", entity_node::kText, ReadText},
-    {"LWPOLYLINE", entity_node::kPolylines2D, ReadLwPolyline},
-    {"POLYLINE", -1, ReadPolyline},
-    {"SPLINE", entity_node::kSplines, ReadSpline},
-    {"3DFACE", entity_node::kFaces, Read3DFace},
-    {"INSERT", entity_node::kBlocks, ReadInsert},
-};
-
-EntityReader FindReader(const DxfConversion& conversion, std::string_view name) {
-  for (const DispatchEntry& entry : kDispatch) {
-    if (entry.name != name) continue;
-    if (entry.entity_node >= 0 && !conversion.EntityChecked(entry.entity_node)) return nullptr;
-    return entry.reader;
-  }
-  return nullptr;
-}
-
 // A start value from the configuration: empty means 1.
 std::optional<std::int32_t> StartValue(const TExportConfig& config, int node) {
   const std::string_view text = Trimmed(config.FieldValues[node].View());
   return text.empty() ? std::optional<std::int32_t>(1) : ParseInt32(text);
 }
 
-enum class WalkEnd { kFinished, kNotValid, kCancelled };
+const std::atomic<bool> kNeverAbandoned{false};
 
-// Walks the pairs after the ENTITIES line and hands selected entities to their readers. The
-// lines before it are searched line by line; on the way, the header variables that tell how the
-// texts are stored are taken.
-WalkEnd Walk(ConversionRun& run, DxfConversion& conversion, const DataFile& data_file) {
+// Searches the lines before the ENTITIES line, line by line, and leaves the cursor after it;
+// false when there is none. On the way, the header variables that tell how the texts are stored
+// are taken.
+bool FindEntities(DxfConversion& conversion, TextHeader& header) {
   const DxfLines& lines = conversion.Lines;
   DxfCursor& cursor = conversion.Cursor;
-  TextHeader header;
   std::string_view previous;
   for (;;) {
-    if (lines.AtEnd(cursor)) return WalkEnd::kNotValid;
+    if (lines.AtEnd(cursor)) return false;
     const std::string_view line = Trimmed(lines.Take(cursor));
-    if (line == "ENTITIES") break;
+    if (line == "ENTITIES") return true;
     if (!line.empty() && line[0] == '$' && previous == "9") header.Take(line, lines, cursor);
     previous = line;
   }
-  conversion.SetEncoding(EncodingOf(header, lines.ByteOrderMark()));
-  ProgressDisplay& progress = run.Progress;
-  while (!lines.AtEnd(cursor)) {
-    progress.SetPosition(cursor.line);
-    if (run.ProcessCancelled.load(std::memory_order_relaxed)) return WalkEnd::kCancelled;
-    if (data_file.Failed()) break;  // reported when the file is closed
-    progress.ProcessPendingMessages();
-    conversion.GroupCode = Trimmed(lines.Take(cursor));
-    // A last line without its value line is not a pair.
-    if (lines.AtEnd(cursor)) break;
-    conversion.RawValue = lines.Take(cursor);
-    conversion.SequenceCounter = conversion.SequenceStart();
-    if (conversion.GroupCode.size() == 1 && conversion.GroupCode[0] == '0') {
-      if (EntityReader reader = FindReader(conversion, conversion.RawValue)) {
-        conversion.EntityLine = cursor.line - 1;
-        reader(conversion);
-      }
-    }
+}
+
+// Walks the pairs after the ENTITIES line, split over the run's workers when the drawing is
+// large enough.
+WalkEnd Walk(ConversionRun& run, DxfConversion& conversion, DataFile& data_file) {
+  TextHeader header;
+  if (!FindEntities(conversion, header)) return WalkEnd::kNotValid;
+  const DrawingEncoding encoding = EncodingOf(header, conversion.Lines.ByteOrderMark());
+  conversion.SetEncoding(encoding);
+  const char* const end = conversion.Lines.TextEnd();
+  if (run.Workers && static_cast<std::size_t>(end - conversion.Cursor.pos) >= run.Split.min_size) {
+    return WalkEntitiesSplit(
+        conversion, data_file,
+        {run.Split, *run.Workers, encoding, run.ProcessCancelled, run.Progress});
   }
-  return WalkEnd::kFinished;
+  return WalkEntities(conversion, end, {run.ProcessCancelled, kNeverAbandoned}, run.Progress);
 }
 
 FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::string_view reason,

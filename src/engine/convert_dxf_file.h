@@ -10,6 +10,8 @@
 #include "export_config.h"
 #include "failure.h"
 #include "progress_display.h"
+#include "split_walk.h"
+#include "worker_budget.h"
 
 namespace quorvex {
 
@@ -25,6 +27,10 @@ struct ConversionRun {
   DataFormat Format = {};
   /// Never replace a data file that exists when the conversion ends (it then fails).
   bool KeepExistingDataFile = false;
+  /// The threads beside the calling one that a large drawing may be split over; without a
+  /// budget, a drawing is never split. Either way the data file and the report are the same.
+  WorkerBudget* Workers = nullptr;
+  SplitSettings Split = {};
 };
 
 /// How the conversion of one file ended, for callers that count failures (the report says why).

@@ -41,8 +41,19 @@ void DataFile::Spill() {
 }
 
 void DataFile::Flush() {
-  const char* data = buffer_.data();
-  std::size_t left = buffer_.size();
+  WriteOut(buffer_);
+  buffer_.clear();
+}
+
+void DataFile::WriteLines(std::string_view text, std::int64_t count) {
+  Flush();
+  WriteOut(text);
+  lines_ += count;
+}
+
+void DataFile::WriteOut(std::string_view text) {
+  const char* data = text.data();
+  std::size_t left = text.size();
   while (left > 0 && error_.empty() && fd_ >= 0) {
     const ssize_t n = write(fd_, data, left);
     if (n < 0) {
@@ -53,7 +64,6 @@ void DataFile::Flush() {
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  buffer_.clear();
 }
 
 bool DataFile::Close() {

@@ -30,6 +30,9 @@ class DataFile {
   void UseLfLineEnds() { line_end_ = "\n"; }
   /// Never replaces a file that exists when it is closed: closing fails with EEXIST instead.
   void KeepExisting() { keep_existing_ = true; }
+  /// Keeps every line in the buffer, for lines that are written elsewhere later; no file is
+  /// created.
+  void HoldInMemory() { limit_ = static_cast<std::size_t>(-1); }
 
   /// The buffer that lines are assembled in; call `EndLine` after each line, or `LineEnded`
   /// after a line that ends in `LineEnd` already.
@@ -47,6 +50,9 @@ class DataFile {
     buffer_.append(line);
     EndLine();
   }
+  /// Writes `count` whole lines, each ended already, after those written so far, straight from
+  /// `text` without a copy into the buffer.
+  void WriteLines(std::string_view text, std::int64_t count);
 
   /// Writes what is buffered, closes the file and puts it in the data file's place, whatever
   /// was written; false when any of it failed.
@@ -61,6 +67,7 @@ class DataFile {
  private:
   void Flush();
   void Spill();
+  void WriteOut(std::string_view text);
 
   // The buffer takes its full size only once the lines outgrow a small start, so that a data
   // file of a few lines never allocates it: under AddressSanitizer every such large block costs

@@ -26,6 +26,11 @@ char* Grow(std::string& out, std::size_t room) {
   return out.data() + size;
 }
 
+// Writes `counter` at `at`; returns the length of its digits.
+std::size_t CounterLength(char* at, std::int64_t counter) {
+  return static_cast<std::size_t>(std::to_chars(at, at + kIntegerRoom, counter).ptr - at);
+}
+
 // Prefixes and separators are a few characters or none: a loop costs less than a call.
 char* Copy(std::string_view text, char* at) {
   for (const char c : text)
@@ -90,17 +95,18 @@ bool DxfConversion::BlockPasses(std::string_view block_name) {
   return block_filter_->Passes(block_name);
 }
 
-void DxfConversion::TallyBlock(DecodedText block_name) {
+void DxfConversion::TallyBlock(DecodedText block_name, std::int64_t count) {
   tally_key_.assign(block_name.text);
   for (char& c : tally_key_)
     c = AsciiUpper(c);
   const auto [entry, added] = tally_index_.try_emplace(tally_key_, BlockTallyNames.size());
   if (!added) {
-    ++BlockTallyCounts[entry->second];
+    BlockTallyCounts[entry->second] += count;
     return;
   }
   BlockTallyNames.emplace_back(block_name.text);
-  BlockTallyCounts.push_back(1);
+  BlockTallyCounts.push_back(count);
+  BlockTallyReplaced.push_back(block_name.replaced);
   // The report writes the name once.
   undecoded_ += static_cast<std::int64_t>(block_name.replaced);
 }
@@ -109,16 +115,13 @@ bool DxfConversion::NextGroup() {
   DxfCursor probe = Cursor;
   std::optional<std::int32_t> code = Lines.TakePlainGroupCode(probe, GroupCode);
   if (!code) {
-    if (Lines.AtEnd(probe)) {
-      throw Failure{Failure::Kind::kEndsInsideEntity, {}, {}, Lines.Count() + 1};
-    }
+    if (Lines.AtEnd(probe)) throw Failure{Failure::Kind::kEndsInsideEntity, {}, {}, probe.line + 1};
     GroupCode = Trimmed(Lines.Take(probe));
     code = ParseInt32(GroupCode);
   }
   if (GroupCode.size() == 1 && GroupCode[0] == '0') return false;
-  if (Lines.AtEnd(probe)) {
-    throw Failure{Failure::Kind::kEndsInsideEntity, {}, {}, Lines.Count() + 1};
-  }
+  // At the end, the cursor's line is the count of lines, whatever line the walk began on.
+  if (Lines.AtEnd(probe)) throw Failure{Failure::Kind::kEndsInsideEntity, {}, {}, probe.line + 1};
   GroupValue = Trimmed(Lines.Take(probe));
   if (!code) {
     throw Failure{Failure::Kind::kGroupCodeNotInteger,
@@ -135,9 +138,8 @@ bool DxfConversion::NextGroup() {
 std::string_view DxfConversion::NextEntityName() {
   DxfCursor probe = Cursor;
   Lines.Take(probe);  // the "0" line, already in GroupCode
-  if (Lines.AtEnd(probe)) {
-    throw Failure{Failure::Kind::kEndsInsideEntity, {}, {}, Lines.Count() + 1};
-  }
+  // At the end, the cursor's line is the count of lines, whatever line the walk began on.
+  if (Lines.AtEnd(probe)) throw Failure{Failure::Kind::kEndsInsideEntity, {}, {}, probe.line + 1};
   GroupValue = Trimmed(Lines.Take(probe));
   GroupCodeNumber = 0;
   value_line_ = probe.line;
@@ -228,6 +230,8 @@ void DxfConversion::WriteLine(const LineCoordinate (&coordinates)[3], std::strin
     const auto field_start = static_cast<std::size_t>(at - out.data());
     at = Copy(field.prefix, at);
     const auto value_start = static_cast<std::size_t>(at - out.data());
+    std::int64_t counter = 0;  // a counter written in this field, and the length of its digits
+    std::size_t counter_length = 0;
     const auto append_text = [&](std::string_view text) {
       settle();
       AppendText(text, out);
@@ -235,7 +239,9 @@ void DxfConversion::WriteLine(const LineCoordinate (&coordinates)[3], std::strin
     };
     switch (field.node) {
       case field_node::kLineNumber:
-        at = std::to_chars(at, at + kIntegerRoom, LineCounter++).ptr;
+        counter = LineCounter++;
+        counter_length = CounterLength(at, counter);
+        at += counter_length;
         break;
       case field_node::kX:
         at = WriteCoordinateField(coordinates[0], x_decimals_, at, line_start);
@@ -270,7 +276,9 @@ void DxfConversion::WriteLine(const LineCoordinate (&coordinates)[3], std::strin
         at = std::to_chars(at, at + kIntegerRoom, SequenceCounter++).ptr;
         break;
       case field_node::kGroupNumber:
-        at = std::to_chars(at, at + kIntegerRoom, GroupCounter).ptr;
+        counter = GroupCounter;
+        counter_length = CounterLength(at, counter);
+        at += counter_length;
         break;
       default:
         break;
@@ -279,6 +287,12 @@ void DxfConversion::WriteLine(const LineCoordinate (&coordinates)[3], std::strin
       settle();
       Reformat(field.node, field_start, value_start, entity_type == "MTEXT");
       at = Grow(out, field.room_after + entity_type.size());
+    }
+    if (marking_counters_ && counter_length != 0) {
+      // Quoting leaves the digits at the end of the field, before its closing quote.
+      const auto end = static_cast<std::size_t>(at - out.data()) - (at[-1] == '"' ? 1 : 0);
+      CounterMarks.push_back(
+          {end, counter_length, counter, field.node == field_node::kGroupNumber});
     }
     at = Copy(separator_, at);
   }

@@ -63,6 +63,8 @@ class DxfConversion {
   std::int64_t TotalEntityCount = 0;
   std::vector<std::string> BlockTallyNames;
   std::vector<std::int64_t> BlockTallyCounts;
+  // Of each name of the tally: its characters that were not decoded, counted when it came first.
+  std::vector<std::size_t> BlockTallyReplaced;
   std::string_view BlockFilterText;  // the run's block-name patterns; empty lets every insert in
   // The vertices of the polyline being read, their decimals and flags, which its reader fills
   // anew: kept
@@ -70,6 +72,10 @@ class DxfConversion {
   std::vector<TVecteur> VertexPoints;
   std::vector<ReadDecimals> VertexDecimals;
   std::vector<std::int32_t> VertexFlags;
+
+  /// The data file that the data lines are written to, and how.
+  const DataFile& DataFileOf() const { return data_file_; }
+  const DataFormat& Format() const { return format_; }
 
   // --- Texts of the drawing ---
 
@@ -92,7 +98,25 @@ class DxfConversion {
   /// Counts one exported insert of the decoded `block_name` in the block tally: a name that
   /// matches an earlier one but for the case of a-z counts with it, under the spelling that came
   /// first.
-  void TallyBlock(DecodedText block_name);
+  void TallyBlock(DecodedText block_name) { TallyBlock(block_name, 1); }
+  /// Counts `count` inserts of `block_name` at once, as a tally of entities after these adds.
+  void TallyBlock(DecodedText block_name, std::int64_t count);
+  /// Counts characters of texts that were written elsewhere as U+FFFD.
+  void AddUndecoded(std::int64_t count) { undecoded_ += count; }
+
+  /// A counter of a data line (line number or group) that a conversion of part of the entities
+  /// writes relative to the part's start (LineCounter and GroupCounter start at 0): its digits
+  /// end at `end` of the buffer, are `length` long and say `value`.
+  struct CounterMark {
+    std::size_t end;
+    std::size_t length;
+    std::int64_t value;
+    bool group;
+  };
+  /// Notes every counter written from now on in CounterMarks, so that it can be set right once
+  /// the lines and entities before the part are known.
+  void MarkCounters() { marking_counters_ = true; }
+  std::vector<CounterMark> CounterMarks;
 
   // --- Reader interface ---
 
@@ -211,6 +235,7 @@ class DxfConversion {
   mutable TextDecoder texts_;
   mutable std::int64_t undecoded_ = 0;
   std::int64_t line_start_undecoded_ = 0;  // undecoded_ before the data line being written
+  bool marking_counters_ = false;
   std::string decoded_block_name_;
 };
 

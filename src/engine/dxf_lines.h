@@ -42,6 +42,8 @@ class DxfLines {
   std::int64_t Count() const { return count_; }
   DxfCursor Begin() const { return {begin_, 0}; }
   bool AtEnd(const DxfCursor& cursor) const { return cursor.pos >= end_; }
+  /// Where the text ends.
+  const char* TextEnd() const { return end_; }
 
   /// The line at `cursor` (which must not be at the end), without its line end; moves past it.
   std::string_view Take(DxfCursor& cursor) const {

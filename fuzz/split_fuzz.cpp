@@ -1,0 +1,105 @@
+// Arbitrary bytes converted as a DXF drawing by one thread and split into parts over several,
+// under the configurations of the conversion target (with quoting and LF line ends from the
+// input's length). The parts are a few bytes long, so that every input is split, at every kind
+// of place: in entities, polylines and inserts with attributes, before failures, in drawings
+// whose "0" lines are values. For every input the data file and the report must be the same,
+// byte for byte.
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/convert_dxf_file.h"
+#include "engine/field_captions.h"
+#include "fuzz_setups.h"
+
+namespace quorvex {
+namespace {
+
+struct Outcome {
+  std::string data;
+  std::vector<std::string> report;
+  bool operator==(const Outcome&) const = default;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+Outcome Convert(const Setup& setup, const DataFormat& format, std::string_view dxf,
+                const std::string& data_path, const SplitSettings* split) {
+  const std::atomic<bool> cancelled{false};
+  NullProgressDisplay progress;
+  WorkerBudget budget(3);
+  ConversionRun run{setup.config,
+                    setup.tables,
+                    BuildHeaderLine(setup.tables, setup.config.SeparatorText.View()),
+                    setup.block_filter,
+                    {},
+                    cancelled,
+                    progress,
+                    format};
+  if (split) {
+    run.Workers = &budget;
+    run.Split = *split;
+  }
+  std::filesystem::remove(data_path);
+  ConvertDxfText(run, dxf, "fuzz.dxf", data_path);
+  return {ReadAll(data_path), std::move(run.ReportLines)};
+}
+
+void Compare(const Outcome& one, const Outcome& split, std::size_t part_size) {
+  if (one == split) return;
+  std::fprintf(stderr, "split_fuzz: one thread and parts of %zu bytes differ\n", part_size);
+  for (const auto* outcome : {&one, &split}) {
+    std::fprintf(stderr, "%s:\n", outcome == &one ? "one thread" : "split");
+    for (const std::string& line : outcome->report)
+      std::fprintf(stderr, "  |%s|\n", line.c_str());
+    std::fprintf(stderr, "  data: %zu bytes\n", outcome->data.size());
+  }
+  std::abort();
+}
+
+class Workspace {
+ public:
+  Workspace() {
+    char pattern[] = "/tmp/quorvex-split-fuzz-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    dir_ = pattern;
+  }
+  ~Workspace() { std::filesystem::remove_all(dir_); }
+  std::string File(const char* name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace
+}  // namespace quorvex
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  using namespace quorvex;
+  static const Workspace workspace;
+  static const Setup setups[] = {MakeSetup(false), MakeSetup(true)};
+  static const std::string data_path = workspace.File("data.txt");
+  const std::string_view dxf(reinterpret_cast<const char*>(bytes), size);
+  DataFormat format;
+  format.quote = (size & 1) != 0;
+  format.lf_line_ends = (size & 2) != 0;
+  const SplitSettings split{0, 1 + size % 53};
+  for (const Setup& setup : setups) {
+    Compare(Convert(setup, format, dxf, data_path, nullptr),
+            Convert(setup, format, dxf, data_path, &split), split.part_size);
+  }
+  return 0;
+}
