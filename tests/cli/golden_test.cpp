@@ -1,8 +1,9 @@
 // Byte-exact end-to-end cases: every folder of tests/golden holds the drawings to convert (in
 // input/, or named by input.path relative to the source tree) and, in expected/, every data file
 // and the report that the converter must write with the default configuration. Paths of the
-// temporary folders read "{DIR}" in the expected report. QUORVEX_UPDATE_GOLDEN=1 rewrites the
-// expected files from the current output.
+// temporary folders read "{DIR}" in the expected report. Each case runs twice: one file at a
+// time on one thread, and with every drawing split into parts over several.
+// QUORVEX_UPDATE_GOLDEN=1 rewrites the expected files from the current output.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -39,7 +40,8 @@ std::set<std::string> FileNames(const fs::path& folder) {
   return names;
 }
 
-void CheckCase(const fs::path& case_dir) {
+// With `split`, three threads convert each drawing in parts of a few bytes.
+void CheckCase(const fs::path& case_dir, bool split) {
   const fs::path source_root = QUORVEX_SOURCE_DIR;
   testing::TempDir dir;
   fs::create_directory(dir.path() / "program");
@@ -64,7 +66,8 @@ void CheckCase(const fs::path& case_dir) {
   options.inputs = {input.string()};
   options.output_dir = output.string();
   options.log_path = (output / "report.txt").string();
-  options.jobs = 1;
+  options.jobs = split ? 3 : 1;
+  if (split) options.split = {0, 61};
   RunCli(options, env);
   std::fclose(out);
   std::fclose(err);
@@ -72,7 +75,7 @@ void CheckCase(const fs::path& case_dir) {
             ReplaceAll(ReadFile(*options.log_path), dir.path().string(), "{DIR}"));
 
   const fs::path expected = case_dir / "expected";
-  if (std::getenv("QUORVEX_UPDATE_GOLDEN")) {
+  if (!split && std::getenv("QUORVEX_UPDATE_GOLDEN")) {
     fs::remove_all(expected);
     fs::copy(output, expected);
   }
@@ -91,7 +94,8 @@ TEST(GoldenCases, EveryCaseWritesItsExpectedFilesByteForByte) {
     SCOPED_TRACE(entry.path().filename().string());
     ASSERT_TRUE(fs::is_directory(entry.path() / "expected"))
         << entry.path() << " has no expected/ folder";
-    CheckCase(entry.path());
+    CheckCase(entry.path(), false);
+    CheckCase(entry.path(), true);
     ++cases;
   }
   EXPECT_GT(cases, 0u) << "no golden case found in " << golden;

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data_format.h"
 #include "engine/export_config.h"
 #include "engine/failure.h"
 #include "engine/progress_display.h"
+#include "engine/split_walk.h"
 
 namespace quorvex {
 
@@ -58,6 +60,10 @@ class TestSetup {
   ProgressDisplay* progress = nullptr;
   std::atomic<bool>* cancelled = nullptr;
   std::string data_path;
+  DataFormat format;
+  // Set: the drawing is split as these settings say over this many threads beside the caller's.
+  std::optional<SplitSettings> split;
+  unsigned split_threads = 3;
 };
 
 /// A DXF drawing whose ENTITIES section holds `entities` (pairs, one per line, "\n" ends).
