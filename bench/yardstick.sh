@@ -5,7 +5,7 @@
 # $QUORVEX_YARDSTICK_DIR (default /tmp/quorvex-yardstick) when they are missing, checks that
 # both write the same bytes, then times them with hyperfine in rounds of one run each, each
 # writing a fresh file every run. Prints, per drawing and command, the median time and MB/s, the median of
-# the paired ratios to the prototype, and quorvex-cli's peak memory.
+# the paired ratios to the prototype and of -j1 to -j2, and quorvex-cli's peak memory.
 #   bench/yardstick.sh [RUNS]        RUNS per command and drawing, at least 5 (default 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,7 +45,7 @@ options=(--kinds "$kinds" --fields x,y,z --decimals 3 --separator comma --no-hea
          -o "$work/q" --log "$work/q/report.txt")
 
 # The commands compared with the prototype; more can be added, as "label|arguments".
-contenders=("quorvex-cli -j1|-q -j1")
+contenders=("quorvex-cli -j1|-q -j1" "quorvex-cli -j2|-q -j2")
 
 for name in survey mixed r12; do
   dxf=$drawings/$name.dxf
@@ -77,10 +77,14 @@ for name in survey mixed r12; do
     done
   done
   rm -f "$work/q/$name.txt"
-  peak_kb=$(/usr/bin/time -f %M "$cli" -q -j1 "${options[@]}" "$dxf" 2>&1 >/dev/null | tail -1)
-  python3 - "$work" "$name" "${#commands[@]}" "$runs" "$(stat -c %s "$dxf")" "$peak_kb" <<'EOF'
+  peaks=()
+  for jobs in 1 2; do
+    peaks+=("$(/usr/bin/time -f %M "$cli" -q -j$jobs "${options[@]}" "$dxf" 2>&1 >/dev/null | tail -1)")
+  done
+  python3 - "$work" "$name" "${#commands[@]}" "$runs" "$(stat -c %s "$dxf")" "${peaks[@]}" <<'EOF'
 import json, statistics, sys
-work, name, count, runs, size, peak_kb = sys.argv[1], sys.argv[2], *map(int, sys.argv[3:])
+work, name = sys.argv[1], sys.argv[2]
+count, runs, size, *peaks_kb = map(int, sys.argv[3:])
 def run(i, r):
     return json.load(open(f"{work}/{name}.{i}.{r}.json"))["results"][0]
 labels = [run(i, 1)["command"] for i in range(count)]
@@ -93,6 +97,10 @@ for label, own in zip(labels, times):
         ratio = statistics.median(t / p for t, p in zip(own, times[0]))
         line += f"   {ratio:.2f} x the prototype's time (paired)"
     print(line)
-print(f"  quorvex-cli -j1 peak memory {peak_kb / 1024:.0f} MiB")
+if count > 2:
+    speedup = statistics.median(one / two for one, two in zip(times[1], times[2]))
+    print(f"  -j2 against -j1: {speedup:.2f} x as fast (paired)")
+for jobs, peak_kb in enumerate(peaks_kb, 1):
+    print(f"  quorvex-cli -j{jobs} peak memory {peak_kb / 1024:.0f} MiB")
 EOF
 done

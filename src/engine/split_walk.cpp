@@ -36,6 +36,8 @@ struct Part {
   std::vector<std::int64_t> tally_counts;
   std::vector<std::size_t> tally_replaced;
   std::int64_t undecoded = 0;
+  // Its texts met a code page that the system cannot decode, and were read as DefaultEncoding.
+  bool default_encoding = false;
 };
 
 // Serves the calling thread's window while it converts a part: the positions are the part's own.
@@ -228,6 +230,7 @@ class SplitWalk {
     part.tally_counts = std::move(conversion.BlockTallyCounts);
     part.tally_replaced = std::move(conversion.BlockTallyReplaced);
     part.undecoded = conversion.UndecodedCount();
+    part.default_encoding = conversion.EncodingName() != setup_.encoding.name;
   }
 
   // Writes the head part and adds its counts; returns how the walk ends when it ends here.
@@ -253,6 +256,8 @@ class SplitWalk {
       whole_.TallyBlock({head.tally_names[i], head.tally_replaced[i]}, head.tally_counts[i]);
     }
     whole_.AddUndecoded(undecoded);
+    // As one walk's decoder would from its first text in the code page on.
+    if (head.default_encoding) whole_.SetEncoding(DefaultEncoding());
     const std::int64_t first_line = line_base_;
     line_base_ += head.lines;
     expected_ = head.end;
