@@ -28,10 +28,11 @@ class CliFailuresTest : public CliRunTest {
   }
   std::string Input(const std::string& name) const { return (inputs_ / name).string(); }
   std::string Data(const std::string& name) const { return dir_.File("out/" + name); }
-  CliRun Run(std::vector<std::string> args) const {
+  CliRun Run(std::vector<std::string> args,
+             const std::optional<SplitSettings>& split = std::nullopt) const {
     std::vector<std::string> all = {"-o", dir_.File("out"), "--log", Log()};
     all.insert(all.end(), args.begin(), args.end());
-    return RunConverter(all, Program());
+    return RunConverter(all, Program(), {}, split);
   }
 
   fs::path inputs_ = dir_.path() / "inputs";
@@ -86,6 +87,38 @@ TEST_F(CliFailuresTest, NoClobberLeavesExistingDataFilesAndSkipsTheirDrawings) {
   EXPECT_EQ(run.out, "1 file converted, 0 with errors, 1 skipped; report: " + Log() + "\n");
   EXPECT_NE(ReadFile(Log()).find("  *** Skipped, the data file exists and is left alone ***"),
             std::string::npos);
+}
+
+TEST_F(CliFailuresTest, DrawingsSplitIntoPartsFailAreRemovedAndAreLeftAloneAsWholeOnes) {
+  fs::create_directory(dir_.File("out"));
+  const std::vector<std::vector<std::string>> runs = {
+      {"-j3", Input("good.dxf"), Input("bad.dxf"), Input("notdxf.dxf")},
+      {"-j3", "--remove-partial", Input("good.dxf"), Input("bad.dxf")},
+      {"-j2", "--no-clobber", Input("good.dxf"), Input("bad.dxf")},
+  };
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[1]);
+    struct Written {
+      CliRun run;
+      std::string log, good, bad;
+    };
+    const auto run = [&](const std::optional<SplitSettings>& split) {
+      fs::remove_all(dir_.File("out"));
+      fs::create_directory(dir_.File("out"));
+      testing::WriteFile(Data("good.txt"), "kept\r\n");
+      Written written{Run(args, split), ReadFile(Log()), ReadFile(Data("good.txt")), {}};
+      if (fs::exists(Data("bad.txt"))) written.bad = ReadFile(Data("bad.txt"));
+      return written;
+    };
+    const Written whole = run(std::nullopt);
+    const Written split = run(SplitSettings{0, 9});
+    EXPECT_EQ(split.run.status, whole.run.status);
+    EXPECT_EQ(split.run.out, whole.run.out);
+    EXPECT_EQ(split.run.err, whole.run.err);
+    EXPECT_EQ(split.log, whole.log);
+    EXPECT_EQ(split.good, whole.good);
+    EXPECT_EQ(split.bad, whole.bad);
+  }
 }
 
 TEST_F(CliFailuresTest, ALogOfADashIsTheStandardOutputAndTheSummaryGoesToTheErrorStream) {

@@ -21,13 +21,16 @@ struct CliRun {
   std::string out, err;
 };
 
+// With `split`, drawings are split as it says over the jobs.
 inline CliRun RunConverter(std::vector<std::string> args, const std::string& program_directory,
-                           const UserEnvironment& user = {}) {
+                           const UserEnvironment& user = {},
+                           const std::optional<SplitSettings>& split = std::nullopt) {
   std::string error;
-  const std::optional<CliOptions> options = ParseCliOptions(args, error);
+  std::optional<CliOptions> options = ParseCliOptions(args, error);
   EXPECT_TRUE(options) << error;
   CliRun run;
   if (!options) return run;
+  if (split) options->split = *split;
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   testing::FixedClock clock;
