@@ -30,27 +30,16 @@
 #include "engine/export_config.h"
 #include "engine/field_captions.h"
 #include "engine/report_words.h"
-#include "fuzz_setups.h"
+#include "fuzz_conversion.h"
 
 namespace quorvex {
 namespace {
-
-struct Outcome {
-  std::string data;
-  std::vector<std::string> report;
-  bool operator==(const Outcome&) const = default;
-};
 
 [[noreturn]] void Fail(std::string_view what, const Outcome& outcome) {
   std::fprintf(stderr, "convert_fuzz: %.*s\nreport:\n", static_cast<int>(what.size()), what.data());
   for (const std::string& line : outcome.report)
     std::fprintf(stderr, "  |%s|\n", line.c_str());
   std::abort();
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // The number after the last " : " of a report line.
@@ -110,20 +99,6 @@ void CheckReport(const Outcome& outcome, const std::string& data_path) {
   if (tally != blocks) Fail("the block tally does not add up to the Blocks count", outcome);
 }
 
-class Workspace {
- public:
-  Workspace() {
-    char pattern[] = "/tmp/quorvex-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    dir_ = pattern;
-  }
-  ~Workspace() { std::filesystem::remove_all(dir_); }
-  std::string File(const char* name) const { return (dir_ / name).string(); }
-
- private:
-  std::filesystem::path dir_;
-};
-
 Outcome Convert(const Setup& setup, std::string_view dxf, const std::string* dxf_path,
                 const std::string& data_path) {
   const std::atomic<bool> cancelled{false};
@@ -156,10 +131,10 @@ Outcome Convert(const Setup& setup, std::string_view dxf, const std::string* dxf
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using namespace quorvex;
-  static const Workspace workspace;
-  static const Setup setups[] = {MakeSetup(false), MakeSetup(true)};
-  static const std::string dxf_path = workspace.File("input.dxf");
-  static const std::string data_path = workspace.File("data.txt");
+  static const FuzzState state;
+  static const std::string dxf_path = state.workspace.File("input.dxf");
+  const Setup(&setups)[2] = state.setups;
+  const std::string& data_path = state.data_path;
   const std::string_view dxf(reinterpret_cast<const char*>(bytes), size);
 
   const Outcome from_memory = Convert(setups[0], dxf, nullptr, data_path);

@@ -5,36 +5,20 @@
 // whose "0" lines are values. For every input the data file and the report must be the same,
 // byte for byte.
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/convert_dxf_file.h"
 #include "engine/field_captions.h"
-#include "fuzz_setups.h"
+#include "fuzz_conversion.h"
 
 namespace quorvex {
 namespace {
-
-struct Outcome {
-  std::string data;
-  std::vector<std::string> report;
-  bool operator==(const Outcome&) const = default;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 Outcome Convert(const Setup& setup, const DataFormat& format, std::string_view dxf,
                 const std::string& data_path, const SplitSettings* split) {
@@ -70,36 +54,20 @@ void Compare(const Outcome& one, const Outcome& split, std::size_t part_size) {
   std::abort();
 }
 
-class Workspace {
- public:
-  Workspace() {
-    char pattern[] = "/tmp/quorvex-split-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    dir_ = pattern;
-  }
-  ~Workspace() { std::filesystem::remove_all(dir_); }
-  std::string File(const char* name) const { return (dir_ / name).string(); }
-
- private:
-  std::filesystem::path dir_;
-};
-
 }  // namespace
 }  // namespace quorvex
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using namespace quorvex;
-  static const Workspace workspace;
-  static const Setup setups[] = {MakeSetup(false), MakeSetup(true)};
-  static const std::string data_path = workspace.File("data.txt");
+  static const FuzzState state;
   const std::string_view dxf(reinterpret_cast<const char*>(bytes), size);
   DataFormat format;
   format.quote = (size & 1) != 0;
   format.lf_line_ends = (size & 2) != 0;
   const SplitSettings split{0, 1 + size % 53};
-  for (const Setup& setup : setups) {
-    Compare(Convert(setup, format, dxf, data_path, nullptr),
-            Convert(setup, format, dxf, data_path, &split), split.part_size);
+  for (const Setup& setup : state.setups) {
+    Compare(Convert(setup, format, dxf, state.data_path, nullptr),
+            Convert(setup, format, dxf, state.data_path, &split), split.part_size);
   }
   return 0;
 }

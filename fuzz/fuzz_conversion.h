@@ -1,10 +1,18 @@
 #pragma once
 
-// The configurations that the conversion fuzz targets convert every input under: every entity
-// kind, option and data field selected, with plain values, or with extreme ones (15 decimals, a
-// forced Z, CR LF between fields, counters that start at the 32-bit limit, a block filter).
+// What the conversion fuzz targets share: the configurations that they convert every input under
+// (every entity kind, option and data field selected, with plain values, or with extreme ones:
+// 15 decimals, a forced Z, CR LF between fields, counters that start at the 32-bit limit, a block
+// filter), a folder for their files, and what a conversion gave.
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/export_config.h"
 
@@ -58,5 +66,40 @@ inline Setup MakeSetup(bool extreme) {
   config.BlockNames.Assign(setup.block_filter);
   return setup;
 }
+
+struct Outcome {
+  std::string data;
+  std::vector<std::string> report;
+  bool operator==(const Outcome&) const = default;
+};
+
+inline std::string ReadAll(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+/// A folder of its own in /tmp, removed with everything in it at the end.
+class Workspace {
+ public:
+  Workspace() {
+    char pattern[] = "/tmp/quorvex-fuzz-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    dir_ = pattern;
+  }
+  ~Workspace() { std::filesystem::remove_all(dir_); }
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+  std::string File(const char* name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+/// What a conversion fuzz target keeps from one input to the next.
+struct FuzzState {
+  Workspace workspace;
+  Setup setups[2] = {MakeSetup(false), MakeSetup(true)};
+  std::string data_path = workspace.File("data.txt");
+};
 
 }  // namespace quorvex
