@@ -150,6 +150,45 @@ BENCHMARK_CAPTURE(Convert, survey_xyz_texts, "survey", Selection::kTexts)
 BENCHMARK_CAPTURE(Convert, mixed_xyz_texts, "mixed", Selection::kTexts)
     ->Unit(benchmark::kMillisecond);
 
+// Where splitting a drawing starts to pay: mixed drawings of range(0) MB converted whole on one
+// thread (range(1) == 0) and in parts of 1 MiB over two threads (range(1) == 1), however small.
+// Wall time, for the parts run at once; compare the pairs of one run.
+void ConvertSplit(benchmark::State& state) {
+  const std::int64_t size_mb = state.range(0);
+  const std::string path = BenchDirectory() + "/mixed-" + std::to_string(size_mb) + "mb.dxf";
+  try {
+    if (!std::filesystem::exists(path)) WriteStandardDrawing("mixed", path, size_mb);
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  const auto file_bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
+  WarmPageCache(path);
+  TExportConfig config;
+  RunTables tables;
+  Configure(Selection::kEverything, config, tables);
+  const std::string data_path = path + "-data.txt";
+  const std::atomic<bool> cancelled{false};
+  NullProgressDisplay progress;
+  WorkerBudget budget(1);
+  for (auto _ : state) {
+    ConversionRun run{config, tables, "", "", {}, cancelled, progress};
+    if (state.range(1) == 1) {
+      run.Workers = &budget;
+      run.Split.min_size = 0;
+    }
+    ConvertDxfFile(run, path, data_path);
+  }
+  const std::int64_t processed = file_bytes * static_cast<std::int64_t>(state.iterations());
+  state.SetBytesProcessed(processed);
+  state.counters["MB/s"] =
+      benchmark::Counter(static_cast<double>(processed) / 1e6, benchmark::Counter::kIsRate);
+}
+BENCHMARK(ConvertSplit)
+    ->ArgsProduct({{1, 2, 4, 8, 16}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quorvex::bench
 
