@@ -13,7 +13,9 @@ namespace quorvex {
 
 /// How a large drawing is converted by several threads at once.
 struct SplitSettings {
-  /// The bytes after the ENTITIES line from which a drawing is split into parts.
+  /// The bytes after the ENTITIES line from which a drawing is split into parts. Two threads
+  /// against one on mixed drawings (wall time, December 2026): 1 MB 0.88 x as fast (a single
+  /// part), 2 MB 1.12 x, 4 MB 1.22 x, 8 MB 1.50 x, 16 MB 1.57 x (convert_bench ConvertSplit).
   std::size_t min_size = std::size_t{4} << 20;
   /// The bytes of drawing that a part spans, from the first entity that starts in them.
   std::size_t part_size = std::size_t{1} << 20;
