@@ -22,6 +22,8 @@ std::optional<std::int32_t> StartValue(const TExportConfig& config, int node) {
 }
 
 const std::atomic<bool> kNeverAbandoned{false};
+// Beyond a few threads, counting lines waits on memory, not on the threads.
+constexpr unsigned kMaxCountThreads = 4;
 
 // Searches the lines before the ENTITIES line, line by line, and leaves the cursor after it;
 // false when there is none. On the way, the header variables that tell how the texts are stored
@@ -142,7 +144,13 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
 FileOutcome ConvertDxfFile(ConversionRun& run, const std::string& dxf_path,
                            const std::string& data_path) {
   std::string reason;
-  std::unique_ptr<DxfLines> lines = DxfLines::Load(dxf_path, reason);
+  // The threads that a split conversion would take count the lines of a large drawing first.
+  unsigned count_threads = 1;
+  while (run.Workers && count_threads < kMaxCountThreads && run.Workers->TryTake())
+    ++count_threads;
+  std::unique_ptr<DxfLines> lines = DxfLines::Load(dxf_path, reason, count_threads);
+  for (; count_threads > 1; --count_threads)
+    run.Workers->Give();
   return Convert(run, std::move(lines), reason, FileNameOf(dxf_path), data_path);
 }
 

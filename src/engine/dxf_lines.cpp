@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "mapped_file.h"
 #include "regular_file.h"
@@ -77,6 +80,38 @@ LineEnds CountLineEnds(const char* data, std::size_t size) {
   return ends;
 }
 
+// CountLineEnds over `threads` stretches of the text at once, a CR LF across two of them included.
+template <bool kPairs>
+LineEnds CountLineEndsOn(const char* data, std::size_t size, unsigned threads) {
+  if (threads <= 1 || size < threads) return CountLineEnds<kPairs>(data, size);
+  const std::size_t stretch = size / threads;
+  std::vector<LineEnds> counts(threads);
+  const auto count = [&](unsigned i) {
+    const std::size_t from = i * stretch;
+    counts[i] = CountLineEnds<kPairs>(data + from, i + 1 == threads ? size - from : stretch);
+  };
+  std::vector<std::thread> helpers;
+  for (unsigned i = 1; i < threads; ++i) {
+    try {
+      helpers.emplace_back(count, i);
+    } catch (const std::system_error&) {
+      count(i);
+    }
+  }
+  count(0);
+  for (std::thread& helper : helpers)
+    helper.join();
+  LineEnds ends;
+  for (unsigned i = 0; i < threads; ++i) {
+    ends.lf += counts[i].lf;
+    ends.cr += counts[i].cr;
+    ends.crlf += counts[i].crlf;
+    const std::size_t cut = i * stretch;
+    if (kPairs && i > 0 && data[cut - 1] == '\r' && data[cut] == '\n') ++ends.crlf;
+  }
+  return ends;
+}
+
 bool StartsWith(const char* data, std::size_t size, std::string_view prefix) {
   return size >= prefix.size() && std::memcmp(data, prefix.data(), prefix.size()) == 0;
 }
@@ -85,7 +120,8 @@ bool StartsWith(const char* data, std::size_t size, std::string_view prefix) {
 
 DxfLines::~DxfLines() = default;
 
-std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& reason) {
+std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& reason,
+                                         unsigned count_threads) {
   const OpenedFile file = OpenRegularFile(path);
   if (file.fd < 0) {
     reason = file.not_regular ? NotRegularFileReason(file.folder) : std::strerror(file.error);
@@ -109,18 +145,19 @@ std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& r
   if (!ok) reason = std::strerror(errno);
   close(fd);
   if (!ok) return nullptr;
-  lines->Index();
+  const std::size_t size = lines->mapped_ ? lines->mapped_->size() : lines->owned_.size();
+  lines->Index(size >= kParallelCountSize ? count_threads : 1);
   return lines;
 }
 
-std::unique_ptr<DxfLines> DxfLines::FromText(std::string_view text) {
+std::unique_ptr<DxfLines> DxfLines::FromText(std::string_view text, unsigned count_threads) {
   std::unique_ptr<DxfLines> lines(new DxfLines);
   lines->owned_.assign(text);
-  lines->Index();
+  lines->Index(count_threads);
   return lines;
 }
 
-void DxfLines::Index() {
+void DxfLines::Index(unsigned count_threads) {
   const char* data = mapped_ ? mapped_->data() : owned_.data();
   std::size_t size = mapped_ ? mapped_->size() : owned_.size();
   if (StartsWith(data, size, "\xFF\xFE") || StartsWith(data, size, "\xFE\xFF")) {
@@ -144,9 +181,10 @@ void DxfLines::Index() {
   const char* const first_end =
       std::find_if(begin_, end_, [](char c) { return c == '\n' || c == '\r'; });
   LineEnds ends;
-  if (first_end != end_ && *first_end == '\n') ends = CountLineEnds<false>(begin_, size);
+  if (first_end != end_ && *first_end == '\n')
+    ends = CountLineEndsOn<false>(begin_, size, count_threads);
   if (first_end == end_ || *first_end == '\r' || ends.cr != 0)
-    ends = CountLineEnds<true>(begin_, size);
+    ends = CountLineEndsOn<true>(begin_, size, count_threads);
   cr_ = ends.cr != 0;
   lone_cr_ = ends.cr != ends.crlf;
   const std::int64_t breaks = ends.lf + ends.cr - ends.crlf;

@@ -31,9 +31,17 @@ struct DxfCursor {
 class DxfLines {
  public:
   /// Loads `path`; returns nullptr and sets `reason` when the file cannot be opened or read.
-  static std::unique_ptr<DxfLines> Load(const std::string& path, std::string& reason);
-  /// Lines over text in memory (copied), for tests and callers that already hold the drawing.
-  static std::unique_ptr<DxfLines> FromText(std::string_view text);
+  /// The lines of a file of kParallelCountSize bytes or more are counted on `count_threads`
+  /// threads (the calling one included).
+  static std::unique_ptr<DxfLines> Load(const std::string& path, std::string& reason,
+                                        unsigned count_threads = 1);
+  /// Lines over text in memory (copied), for tests and callers that already hold the drawing,
+  /// counted on `count_threads` threads whatever its size.
+  static std::unique_ptr<DxfLines> FromText(std::string_view text, unsigned count_threads = 1);
+  /// The size from which Load counts the lines on several threads: on one, counting them is the
+  /// one step of a split conversion of the mixed drawing that no other thread shares (8.8 % of
+  /// its time with two threads, December 2026).
+  static constexpr std::size_t kParallelCountSize = std::size_t{4} << 20;
 
   ~DxfLines();
   DxfLines(const DxfLines&) = delete;
@@ -92,7 +100,7 @@ class DxfLines {
 
  private:
   DxfLines() = default;
-  void Index();
+  void Index(unsigned count_threads);
   // Where a line stops (its first CR or LF, or the end of the text) and where the next one
   // starts. A CR that is not followed by an LF ends a line too, and one that is, with the LF.
   struct LineEnd {

@@ -114,6 +114,12 @@ TEST(DxfLines, SplitsAsALoopOverTheBytesDoes) {
     const auto lines = DxfLines::FromText(text);
     EXPECT_EQ(AllLines(*lines), expected);
     EXPECT_EQ(lines->Count(), static_cast<std::int64_t>(expected.size()));
+    // Counted in stretches, a CR LF may stand across two of them.
+    const unsigned count_threads = 2 + static_cast<unsigned>(round % 3);
+    EXPECT_EQ(AllLines(*DxfLines::FromText(text, count_threads)), expected) << count_threads;
+    EXPECT_EQ(DxfLines::FromText(text, count_threads)->Count(),
+              static_cast<std::int64_t>(expected.size()))
+        << count_threads;
     for (DxfCursor cursor = lines->Begin(); !lines->AtEnd(cursor);) {
       DxfCursor plain = cursor;
       std::string_view digits;
