@@ -74,6 +74,20 @@ void WarmPageCache(const std::string& path) {
   }
 }
 
+// The drawing at the path that `locate` gives (which may write it first), read once into the page
+// cache; returns its size, or 0 with the benchmark skipped when it cannot be had.
+template <typename Locate>
+std::int64_t WarmDrawing(benchmark::State& state, Locate locate, std::string& path) {
+  try {
+    path = locate();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return 0;
+  }
+  WarmPageCache(path);
+  return static_cast<std::int64_t>(std::filesystem::file_size(path));
+}
+
 // The total of the report's count line, or -1 when the report holds an error instead.
 std::int64_t ProcessedEntities(const std::vector<std::string>& report) {
   constexpr std::string_view kCountLine = "  Processed entities count : ";
@@ -87,14 +101,9 @@ std::int64_t ProcessedEntities(const std::vector<std::string>& report) {
 void Convert(benchmark::State& state, std::string_view drawing, Selection selection,
              DataFormat format = {}) {
   std::string path;
-  try {
-    path = CachedStandardDrawing(drawing);
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
-    return;
-  }
-  const auto file_bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
-  WarmPageCache(path);
+  const std::int64_t file_bytes = WarmDrawing(
+      state, [&] { return CachedStandardDrawing(drawing); }, path);
+  if (file_bytes == 0) return;
   TExportConfig config;
   RunTables tables;
   Configure(selection, config, tables);
@@ -155,15 +164,16 @@ BENCHMARK_CAPTURE(Convert, mixed_xyz_texts, "mixed", Selection::kTexts)
 // Wall time, for the parts run at once; compare the pairs of one run.
 void ConvertSplit(benchmark::State& state) {
   const std::int64_t size_mb = state.range(0);
-  const std::string path = BenchDirectory() + "/mixed-" + std::to_string(size_mb) + "mb.dxf";
-  try {
-    if (!std::filesystem::exists(path)) WriteStandardDrawing("mixed", path, size_mb);
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
-    return;
-  }
-  const auto file_bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
-  WarmPageCache(path);
+  std::string path;
+  const std::int64_t file_bytes = WarmDrawing(
+      state,
+      [&] {
+        std::string sized = BenchDirectory() + "/mixed-" + std::to_string(size_mb) + "mb.dxf";
+        if (!std::filesystem::exists(sized)) WriteStandardDrawing("mixed", sized, size_mb);
+        return sized;
+      },
+      path);
+  if (file_bytes == 0) return;
   TExportConfig config;
   RunTables tables;
   Configure(Selection::kEverything, config, tables);
