@@ -1,5 +1,6 @@
 #include "convert_dxf_file.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "data_file.h"
@@ -46,7 +47,8 @@ bool FindEntities(DxfConversion& conversion, TextHeader& header) {
 WalkEnd Walk(ConversionRun& run, DxfConversion& conversion, DataFile& data_file) {
   TextHeader header;
   if (!FindEntities(conversion, header)) return WalkEnd::kNotValid;
-  const DrawingEncoding encoding = EncodingOf(header, conversion.Lines.ByteOrderMark());
+  const DrawingEncoding encoding =
+      EncodingOf(header, conversion.Lines.ByteOrderMark(), run.CodePage);
   conversion.SetEncoding(encoding);
   const char* const end = conversion.Lines.TextEnd();
   if (run.Workers && static_cast<std::size_t>(end - conversion.Cursor.pos) >= run.Split.min_size) {
@@ -57,21 +59,40 @@ WalkEnd Walk(ConversionRun& run, DxfConversion& conversion, DataFile& data_file)
   return WalkEntities(conversion, end, {run.ProcessCancelled, kNeverAbandoned}, run.Progress);
 }
 
+// Why a drawing without an ENTITIES line is none: what it is instead, where that can be told.
+Failure NotValid(const DxfLines& lines) {
+  const std::string_view text = lines.Text();
+  if (text.empty()) return {Failure::Kind::kEmptyFile};
+  // DWG files start with their version: "AC1015", or "AC1.50" and the like for the oldest.
+  const auto version_byte = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+  if (text.size() >= 6 && text.starts_with("AC") &&
+      std::all_of(text.begin() + 2, text.begin() + 6, version_byte))
+    return {Failure::Kind::kDwgDrawing};
+  if (text.starts_with("AutoCAD Binary DXF")) return {Failure::Kind::kBinaryDxf};
+  return {Failure::Kind::kNotDxf};
+}
+
 FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::string_view reason,
                     std::string_view dxf_name, const std::string& data_path) {
   std::vector<std::string>& report = run.ReportLines;
-  DataFile data_file;
-  UndecodedCharacters undecoded;  // known once the walk has ended
+  DataFile data_file(run.Writer);
+  std::int64_t header_lines = 0;
+  UndecodedCharacters undecoded;                        // known once the walk has ended
+  std::array<std::int64_t, kEntityKindCount> counts{};  // known once the walk has ended
+  const auto ended = [&](ConversionOutcome outcome, std::optional<Failure> failure) {
+    return FileOutcome{
+        outcome, std::move(failure), data_file.placed(), data_file.lines() - header_lines,
+        counts,  undecoded};
+  };
   auto fail = [&](Failure failure) {
     AppendFailureLines(report, failure, undecoded);
-    return FileOutcome{ConversionOutcome::kFailed, std::move(failure), data_file.placed(),
-                       data_file.lines()};
+    return ended(ConversionOutcome::kFailed, std::move(failure));
   };
   if (!lines) return fail({Failure::Kind::kDxfUnreadable, {}, {}, 0, std::string(reason)});
   AppendDataFileLines(report, data_path);
 
   run.Progress.ShowAndRepaint();
-  run.Progress.SetLabel("Processing " + std::string(dxf_name));
+  run.Progress.SetLabel(ProgressLabel(dxf_name));
   run.Progress.SetMaximum(lines->Count());
   run.Progress.SetPosition(0);
 
@@ -80,6 +101,7 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
   if (run.KeepExistingDataFile) data_file.KeepExisting();
   DxfConversion conversion(config, run.Tables, *lines, data_file, run.Format);
   conversion.BlockFilterText = run.BlockFilterText;
+  conversion.LayerFilterText = run.LayerFilterText;
   constexpr int kStartNodes[] = {field_node::kLineNumberStart, field_node::kGroupStart,
                                  field_node::kSequentialStart};
   std::int32_t starts[3];
@@ -103,17 +125,23 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
   if (!data_file.Create(data_path)) return fail(not_written());
   if (run.Format.bom) data_file.buffer().append("\xEF\xBB\xBF");
   if (config.IncludeHeader == 1) data_file.WriteLine(run.HeaderLine);
+  header_lines = data_file.lines();
 
   const auto walk_ended = [&] {
-    undecoded = {conversion.UndecodedCount(), conversion.EncodingName()};
+    undecoded = {conversion.UndecodedCount(), conversion.EncodingName(),
+                 conversion.NotDecodableCodePage()};
+    counts = conversion.EntityCounts;
   };
   WalkEnd end;
   try {
     end = Walk(run, conversion, data_file);
   } catch (const Failure& failure) {
     walk_ended();
-    data_file.Close();
+    // The lines before a conversion error are whole and kept; a data file that could not be
+    // written is not, and its failure is what the user must hear of.
+    const bool written = data_file.Close();
     if (lines->Changed()) return fail({Failure::Kind::kFileChanged});
+    if (!written) return fail(not_written());
     return fail(failure);
   }
   walk_ended();
@@ -122,10 +150,10 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
   if (!written) return fail(not_written());
   switch (end) {
     case WalkEnd::kNotValid:
-      return fail({Failure::Kind::kNotDxf});
+      return fail(NotValid(*lines));
     case WalkEnd::kCancelled:
       AppendUndecodedLine(report, undecoded);
-      return {ConversionOutcome::kCancelled, std::nullopt, data_file.placed(), data_file.lines()};
+      return ended(ConversionOutcome::kCancelled, std::nullopt);
     case WalkEnd::kFinished:
       break;
   }
@@ -134,9 +162,9 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
   tally.per_kind = conversion.EntityCounts;
   tally.block_names = std::move(conversion.BlockTallyNames);
   tally.block_counts = std::move(conversion.BlockTallyCounts);
-  tally.undecoded = std::move(undecoded);
-  AppendCountLines(report, run.Tables, run.BlockFilterText, tally);
-  return {ConversionOutcome::kConverted, std::nullopt, data_file.placed(), data_file.lines()};
+  tally.undecoded = undecoded;
+  AppendCountLines(report, run.Tables, run.BlockFilterText, tally, run.LayerFilterText);
+  return ended(ConversionOutcome::kConverted, std::nullopt);
 }
 
 }  // namespace
@@ -148,7 +176,8 @@ FileOutcome ConvertDxfFile(ConversionRun& run, const std::string& dxf_path,
   unsigned count_threads = 1;
   while (run.Workers && count_threads < kMaxCountThreads && run.Workers->TryTake())
     ++count_threads;
-  std::unique_ptr<DxfLines> lines = DxfLines::Load(dxf_path, reason, count_threads);
+  std::unique_ptr<DxfLines> lines =
+      DxfLines::Load(dxf_path, reason, run.OnDrawingRead, count_threads);
   for (; count_threads > 1; --count_threads)
     run.Workers->Give();
   return Convert(run, std::move(lines), reason, FileNameOf(dxf_path), data_path);

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "file_time.h"
 #include "mapped_file.h"
 #include "regular_file.h"
 #include "text_util.h"
@@ -121,7 +122,7 @@ bool StartsWith(const char* data, std::size_t size, std::string_view prefix) {
 DxfLines::~DxfLines() = default;
 
 std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& reason,
-                                         unsigned count_threads) {
+                                         const DrawingReadHook& on_read, unsigned count_threads) {
   const OpenedFile file = OpenRegularFile(path);
   if (file.fd < 0) {
     reason = file.not_regular ? NotRegularFileReason(file.folder) : std::strerror(file.error);
@@ -145,6 +146,12 @@ std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& r
   if (!ok) reason = std::strerror(errno);
   close(fd);
   if (!ok) return nullptr;
+  if (on_read) {
+    const std::string_view bytes =
+        lines->mapped_ ? std::string_view(lines->mapped_->data(), lines->mapped_->size())
+                       : std::string_view(lines->owned_);
+    on_read({bytes, ModifiedNanoseconds(info)});
+  }
   const std::size_t size = lines->mapped_ ? lines->mapped_->size() : lines->owned_.size();
   lines->Index(size >= kParallelCountSize ? count_threads : 1);
   return lines;

@@ -59,7 +59,8 @@ WalkEnd WalkEntities(DxfConversion& conversion, const char* end, const WalkStops
     conversion.RawValue = lines.Take(cursor);
     conversion.SequenceCounter = conversion.SequenceStart();
     if (conversion.GroupCode.size() == 1 && conversion.GroupCode[0] == '0') {
-      if (EntityReader reader = FindReader(conversion, conversion.RawValue)) {
+      EntityReader reader = FindReader(conversion, conversion.RawValue);
+      if (reader && conversion.EntityLayerPasses()) {
         conversion.EntityLine = cursor.line - 1;
         reader(conversion);
       }

@@ -202,6 +202,7 @@ class SplitWalk {
     memory.buffer().swap(buffer);
     DxfConversion conversion(whole_.Config, whole_.Tables, whole_.Lines, memory, whole_.Format());
     conversion.BlockFilterText = whole_.BlockFilterText;
+    conversion.LayerFilterText = whole_.LayerFilterText;
     conversion.SetEncoding(setup_.encoding);
     conversion.SetSequenceStart(whole_.SequenceStart());
     conversion.LineCounter = 0;

@@ -93,7 +93,7 @@ struct SplitConfig {
 };
 
 std::vector<SplitConfig> Configs() {
-  std::vector<SplitConfig> configs(3);
+  std::vector<SplitConfig> configs(4);
   configs[0].name = "counters";
   configs[0]
       .setup.Entities({entity_node::kPoints, entity_node::kPolylines3D, entity_node::kBlocks})
@@ -114,6 +114,10 @@ std::vector<SplitConfig> Configs() {
   configs[2]
       .setup.Entities({entity_node::kPoints, entity_node::kPolylines3D, entity_node::kBlocks})
       .Fields({field_node::kX, field_node::kY, field_node::kZ});
+  // Entities of the layers left out are neither written nor counted.
+  configs[3].name = "layer filter";
+  configs[3].setup = configs[0].setup;
+  configs[3].setup.layer_filter = "L*,?";
   return configs;
 }
 

@@ -37,6 +37,8 @@ class GuiTest : public QObject {
   void tomlLoadedRunsAsTheCommandLine();
   void savedAsTomlPrintsTheSame();
   void qrvSaveAsksBeforeDroppingSettings();
+  void layerFilterAndTextsRunAsTheCommandLine();
+  void drawingInformation();
 
   // Runs.
   void processMatchesTheCore_data();
@@ -46,6 +48,7 @@ class GuiTest : public QObject {
   void unwritableDestination();
   void stopDuringSecondFile();
   void exitDuringRun();
+  void nothingOpensWithoutAnApplication();
 
   // The "DXF Files" tab.
   void lockUnlockAndTheTree();
@@ -54,6 +57,8 @@ class GuiTest : public QObject {
   void folderDialog_data();
   void folderDialog();
   void headerClicksAndCountLine();
+  void fileListNamesTakeTheFreeWidth();
+  void extensionBox();
   void autoSelect();
 
   // The "Configuration" tab.
@@ -62,7 +67,13 @@ class GuiTest : public QObject {
   void moveButtonsFollowTheFocus();
   void refusedTypedValue_data();
   void refusedTypedValue();
+  void keyboardEditsFollowTheCurrentRow_data();
+  void keyboardEditsFollowTheCurrentRow();
   void otherSeparator();
+
+  // The keyboard.
+  void commandButtonsShowTheFocus();
+  void mnemonicsAndShortcuts();
 
   // The "Options / Help" tab.
   void helpTips();

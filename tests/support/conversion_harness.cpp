@@ -87,7 +87,11 @@ ConversionResult Run(const TestSetup& setup, const std::string* dxf_path,
                     {},
                     setup.cancelled ? *setup.cancelled : not_cancelled,
                     setup.progress ? *setup.progress : no_progress,
-                    setup.format};
+                    setup.format,
+                    false,
+                    setup.layer_filter,
+                    setup.code_page,
+                    setup.writer ? *setup.writer : SystemFileWriter()};
   WorkerBudget budget(setup.split_threads);
   if (setup.split) {
     run.Workers = &budget;

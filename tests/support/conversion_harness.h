@@ -12,6 +12,7 @@
 #include "engine/data_format.h"
 #include "engine/export_config.h"
 #include "engine/failure.h"
+#include "engine/file_writer.h"
 #include "engine/progress_display.h"
 #include "engine/split_walk.h"
 
@@ -56,14 +57,17 @@ class TestSetup {
   TExportConfig config;
   RunTables tables;
   std::string block_filter;
+  std::string layer_filter;
+  std::string code_page;  // a name of ChoosableCodePages, or empty
+  DataFormat format;
   // Optional stand-ins for a run's progress window, its stop button and the data file's path.
   ProgressDisplay* progress = nullptr;
   std::atomic<bool>* cancelled = nullptr;
   std::string data_path;
-  DataFormat format;
   // Set: the drawing is split as these settings say over this many threads beside the caller's.
   std::optional<SplitSettings> split;
   unsigned split_threads = 3;
+  FileWriter* writer = nullptr;  // the system's when not set
 };
 
 /// A DXF drawing whose ENTITIES section holds `entities` (pairs, one per line, "\n" ends).
