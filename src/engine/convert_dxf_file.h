@@ -1,16 +1,22 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "attribute_columns.h"
 #include "blocks/expansion_settings.h"
 #include "data_format.h"
+#include "dxf_lines.h"
 #include "export_config.h"
 #include "failure.h"
+#include "file_writer.h"
 #include "progress_display.h"
+#include "undecoded_characters.h"
 
 namespace quorvex {
 
@@ -26,13 +32,23 @@ struct ConversionRun {
   DataFormat Format = {};
   /// Never replace a data file that exists when the conversion ends (it then fails).
   bool KeepExistingDataFile = false;
+  std::string LayerFilterText = {};  // the layer-name patterns, shown on their own report line
+  /// Decode every drawing from this code page (ChoosableCodePages); or "".
+  std::string CodePage = {};
+  /// Where the data file's bytes go.
+  FileWriter& Writer = SystemFileWriter();
+  /// Sees the drawing's bytes as they are read from its file.
+  DrawingReadHook OnDrawingRead = {};
+  /// The attribute columns that attribute fields of `Tables.FieldOrder` name.
+  std::span<const AttributeColumn> Attributes = {};
   ExpansionSettings Expansion = {};
 };
 
 /// How the conversion of one file ended, for callers that count failures (the report says why).
 enum class ConversionOutcome {
   kConverted,  // walked to the end; the counts are in the report
-  kFailed,     // unreadable, not a valid DXF file, or stopped by a conversion error
+  kFailed,     // unreadable, not a valid DXF file, stopped by a conversion error, or its data
+               // file could not be written (the earlier data file is then as it was)
   kCancelled,  // stopped by ProcessCancelled; the data file keeps the lines written so far
   kSkipped,    // not converted: its data file exists and was to be left alone
 };
@@ -40,9 +56,14 @@ enum class ConversionOutcome {
 struct FileOutcome {
   ConversionOutcome outcome = ConversionOutcome::kFailed;
   std::optional<Failure> failure;  // why a kFailed file failed, or a kSkipped one was skipped
-  /// Whether a data file was put in place, and how many lines it holds (the header included).
+  /// Whether a data file was put in place, and how many data lines it holds (the header line
+  /// not counted).
   bool data_file_written = false;
   std::int64_t data_lines = 0;
+  /// The entities processed, by entity kind index, up to where the conversion ended.
+  std::array<std::int64_t, kEntityKindCount> entity_counts{};
+  /// What of the drawing's texts could not be decoded, when the walk was begun.
+  UndecodedCharacters undecoded = {};
 };
 
 /// Converts the DXF file at `dxf_path` into the data file at `data_path` and appends the file's
