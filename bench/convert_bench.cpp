@@ -9,7 +9,9 @@
 // converts their numbers, as a conversion must; the survey drawing, which has none, shows the walk
 // by itself); with X, Y and Z exported (3 decimals) and every kind selected, 225 MB/s on the survey
 // drawing, 200 MB/s on the mixed one and 130 MB/s on the R12 contours. The *_texts cases export
-// the layer, handle, block name and text string as well: the cost of the drawing's texts.
+// the layer, handle, block name and text string as well: the cost of the drawing's texts;
+// mixed_attributes adds the column of the attribute that a fifth of its inserts carry, so that
+// those inserts read their ATTRIB and SEQEND.
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +38,10 @@ enum class Selection {
   kNothing,     // no entity kind: the walk alone
   kEverything,  // every entity node checked, X, Y and Z exported with 3 decimals
   kTexts,       // as kEverything, with the layer, handle, block name and text string too
+  kAttributes,  // as kTexts, with the column of the attribute NUMBER too
 };
+
+const AttributeColumn kNumberColumn{"NUMBER", {}, {}, true};
 
 void Configure(Selection selection, TExportConfig& config, RunTables& tables) {
   config.SeparatorText.Assign(",");
@@ -45,7 +50,7 @@ void Configure(Selection selection, TExportConfig& config, RunTables& tables) {
   }
   tables.FieldOrder = {
       field_node::kX, field_node::kY, field_node::kZ, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  if (selection == Selection::kTexts) {
+  if (selection == Selection::kTexts || selection == Selection::kAttributes) {
     tables.FieldOrder = {field_node::kX,
                          field_node::kY,
                          field_node::kZ,
@@ -59,6 +64,7 @@ void Configure(Selection selection, TExportConfig& config, RunTables& tables) {
                          -1,
                          -1};
   }
+  if (selection == Selection::kAttributes) tables.FieldOrder.back() = AttributeFieldNode(0);
   if (selection != Selection::kNothing) {
     config.EntityChecks.fill(1);
     tables.EntityEnabled.fill(1);
@@ -128,6 +134,7 @@ void Convert(benchmark::State& state, std::string_view drawing, Selection select
         benchmark::DoNotOptimize(Sha256Hex(file.bytes));
       };
     }
+    if (selection == Selection::kAttributes) run.Attributes = {&kNumberColumn, 1};
     memory.Start();
     ConvertDxfFile(run, path, data_path);
     peak = std::max(peak, memory.RiseBytes());
@@ -181,6 +188,8 @@ BENCHMARK_CAPTURE(Convert, contours_xyz, "contours", Selection::kEverything)
 BENCHMARK_CAPTURE(Convert, survey_xyz_texts, "survey", Selection::kTexts)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Convert, mixed_xyz_texts, "mixed", Selection::kTexts)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Convert, mixed_attributes, "mixed", Selection::kAttributes)
     ->Unit(benchmark::kMillisecond);
 
 // Where splitting a drawing starts to pay: mixed drawings of range(0) MB converted whole on one

@@ -3,10 +3,12 @@
 // What the conversion fuzz targets share: the configurations that they convert every input under
 // (every entity kind, option and data field selected, with plain values, or with extreme ones:
 // 15 decimals, a forced Z, CR LF between fields, counters that start at the 32-bit limit, a block
-// filter), a folder for their files, and what a conversion gave.
+// filter, attribute columns among the fields, quoted fields with plain multiline text), each also
+// with the contents of blocks expanded, a folder for their files, and what a conversion gave.
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/convert_dxf_file.h"
 #include "engine/export_config.h"
+#include "engine/extended_settings.h"
+#include "engine/field_captions.h"
 
 namespace quorvex {
 
@@ -22,6 +27,7 @@ struct Setup {
   TExportConfig config;
   RunTables tables;
   std::string block_filter;
+  ExtendedSettings extended;
 };
 
 inline Setup MakeSetup(bool extreme) {
@@ -64,7 +70,36 @@ inline Setup MakeSetup(bool extreme) {
   }
   setup.block_filter = "A*, ?B ,*$";
   config.BlockNames.Assign(setup.block_filter);
+  // Tags as drawings write them, one in another case, one beyond ASCII.
+  setup.extended.attributes = {
+      {"PNR", "P=", {}, true}, {"h", {}, "H", true}, {"H\xC3\x96HE", {}, {}, true}};
+  setup.tables.FieldOrder.insert(setup.tables.FieldOrder.begin() + 3, AttributeFieldNode(0));
+  setup.tables.FieldOrder.push_back(AttributeFieldNode(2));
+  setup.tables.FieldOrder.push_back(AttributeFieldNode(1));
+  setup.extended.format.quote = setup.extended.format.mtext_plain = true;
   return setup;
+}
+
+// `setup` with the contents of blocks expanded, up to a limit that keeps an input fast.
+inline Setup Expanding(Setup setup) {
+  setup.extended.expansion = {true, 20000};
+  return setup;
+}
+
+/// A conversion of one input under `setup`, written as `format` says.
+inline ConversionRun RunOf(const Setup& setup, const DataFormat& format,
+                           const std::atomic<bool>& cancelled, ProgressDisplay& progress) {
+  ConversionRun run{setup.config,
+                    setup.tables,
+                    BuildHeaderLine(setup.tables, setup.config.SeparatorText.View(), setup.extended),
+                    setup.block_filter,
+                    {},
+                    cancelled,
+                    progress,
+                    format};
+  run.Attributes = setup.extended.attributes;
+  run.Expansion = setup.extended.expansion;
+  return run;
 }
 
 struct Outcome {
@@ -98,7 +133,8 @@ class Workspace {
 /// What a conversion fuzz target keeps from one input to the next.
 struct FuzzState {
   Workspace workspace;
-  Setup setups[2] = {MakeSetup(false), MakeSetup(true)};
+  Setup plain[2] = {MakeSetup(false), MakeSetup(true)};
+  Setup expanding[2] = {Expanding(plain[0]), Expanding(plain[1])};
   std::string data_path = workspace.File("data.txt");
 };
 

@@ -1,6 +1,6 @@
 // Arbitrary bytes converted as a DXF drawing by one thread and split into parts over several,
-// under the configurations of the conversion target (with quoting and LF line ends from the
-// input's length). The parts are a few bytes long, so that every input is split, at every kind
+// under the configurations of the conversion target (with quoting, LF line ends and the expansion
+// of blocks from the input's length). The parts are a few bytes long, so that every input is split, at every kind
 // of place: in entities, polylines and inserts with attributes, before failures, in drawings
 // whose "0" lines are values. For every input the data file and the report must be the same,
 // byte for byte.
@@ -25,14 +25,7 @@ Outcome Convert(const Setup& setup, const DataFormat& format, std::string_view d
   const std::atomic<bool> cancelled{false};
   NullProgressDisplay progress;
   WorkerBudget budget(3);
-  ConversionRun run{setup.config,
-                    setup.tables,
-                    BuildHeaderLine(setup.tables, setup.config.SeparatorText.View()),
-                    setup.block_filter,
-                    {},
-                    cancelled,
-                    progress,
-                    format};
+  ConversionRun run = RunOf(setup, format, cancelled, progress);
   if (split) {
     run.Workers = &budget;
     run.Split = *split;
@@ -61,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   using namespace quorvex;
   static const FuzzState state;
   const std::string_view dxf(reinterpret_cast<const char*>(bytes), size);
-  DataFormat format;
-  format.quote = (size & 1) != 0;
-  format.lf_line_ends = (size & 2) != 0;
   const SplitSettings split{0, 1 + size % 53};
-  for (const Setup& setup : state.setups) {
+  for (const Setup& setup : (size & 4) != 0 ? state.expanding : state.plain) {
+    DataFormat format = setup.extended.format;
+    format.quote |= (size & 1) != 0;
+    format.lf_line_ends = (size & 2) != 0;
     Compare(Convert(setup, format, dxf, state.data_path, nullptr),
             Convert(setup, format, dxf, state.data_path, &split), split.part_size);
   }

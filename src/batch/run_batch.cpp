@@ -14,8 +14,6 @@
 #include "configuration_hash.h"
 #include "data_file_name.h"
 #include "directory_probe.h"
-#include "engine/field_captions.h"
-#include "engine/quoted_field.h"
 #include "engine/report_words.h"
 #include "engine/stray_temporaries.h"
 #include "engine/text_util.h"
@@ -23,6 +21,7 @@
 #include "manifest_file.h"
 #include "report.h"
 #include "rerun_checks.h"
+#include "run_setup.h"
 #include "run_values.h"
 #include "sha256.h"
 
@@ -60,14 +59,12 @@ class Conversions {
         record_(request.manifest),
         recorded_(recorded),
         configuration_(ConfigurationHash(config, tables, request.extended)),
-        header_line_(format_.quote ? QuotedHeaderLine(tables, config.SeparatorText.View())
-                                   : BuildHeaderLine(tables, config.SeparatorText.View())),
+        header_line_(RunHeaderLine(config, tables, request.extended)),
+        extended_(request.extended),
         block_filter_(config.BlockNames.View()),
         threads_(request.threads != 0 ? request.threads : std::max(1u, request.jobs)),
         budget_(threads_ - 1),
         split_(request.split),
-        layer_filter_(Trimmed(request.extended.layers)),
-        code_page_(request.extended.code_page),
         blocks_(dxf_paths_.size()),
         entries_(dxf_paths_.size()) {
     std::set<FileId> dxf_ids;
@@ -142,9 +139,20 @@ class Conversions {
       const std::string& data_path = data_paths_[i];
       const bool exists = IdOf(data_path, false).has_value();
       const ManifestEntry* recorded = Recorded(data_path);
-      ConversionRun run{
-          config_,  tables_, header_line_,           block_filter_, {},         env_.cancelled,
-          progress, format_, no_clobber_ && !exists, layer_filter_, code_page_, env_.writer};
+      // The layer filter and the code page come with the other settings beyond the record.
+      ConversionRun run{config_,
+                        tables_,
+                        header_line_,
+                        block_filter_,
+                        {},
+                        env_.cancelled,
+                        progress,
+                        format_,
+                        no_clobber_ && !exists,
+                        {},
+                        {},
+                        env_.writer};
+      TakeExtendedSettings(extended_, run);
       if (threads_ > 1) run.Workers = &budget_;
       run.Split = split_;
       AppendFileHeading(run.ReportLines, i + 1, dxf_path);
@@ -235,12 +243,11 @@ class Conversions {
   const Manifest& recorded_;
   const std::string configuration_;
   const std::string header_line_;
+  const ExtendedSettings& extended_;
   const std::string block_filter_;
   const unsigned threads_;
   WorkerBudget budget_;
   const SplitSettings split_;
-  const std::string layer_filter_;
-  const std::string code_page_;
   std::vector<FileBlock> blocks_;
   std::vector<std::optional<ManifestEntry>> entries_;
   std::atomic<std::size_t> next_{0};
@@ -261,13 +268,9 @@ BatchResult RunBatch(const TExportConfig& given_config, const RunTables& tables,
   BatchResult result;
   // Cleared first, so that a stop that comes while the run is being set up is kept.
   env.cancelled.store(false);
-  TExportConfig config = given_config;
   const DataFormat& format = request.extended.format;
-  if (format.lf_line_ends && config.SeparatorText.View() == "\r\n")
-    config.SeparatorText.Assign("\n");
-  std::optional<Failure> refused = CheckRunValues(config);
-  if (!refused) refused = CheckOutputFormat(config.SeparatorText.View(), format);
-  if (refused) {
+  const TExportConfig config = RunConfig(given_config, format);
+  if (const std::optional<Failure> refused = CheckRunConfig(config, format)) {
     result.refusal = refused;
     result.end = BatchEnd::kConfigurationRefused;
     return result;

@@ -138,6 +138,7 @@ void AddConfigOptions(CLI::App& app, ValueChecks& checks, CliOptions& options) {
   AddText(app, "--save-config", options.save_config, checks.NotEmpty());
   AddText(app, "--kinds", options.kinds, checks.Utf8Text());
   AddText(app, "--fields", options.fields, checks.Utf8Text());
+  AddText(app, "--captions", options.captions, checks.Utf8Text());
   AddText(app, "--separator", options.separator, checks.Utf8Text());
   AddNumber(
       app, checks, "--decimals", "a whole number from 0 to 14",
@@ -168,6 +169,11 @@ void AddOutputOptions(CLI::App& app, ValueChecks& checks, CliOptions& options) {
   app.add_flag_callback("--decimal-comma", [&] { options.decimal_comma = true; });
   app.add_flag_callback("--text-plain", [&] { options.text_plain = true; });
   AddText(app, "--code-page", options.code_page, checks.Utf8Text());
+  app.add_flag_callback("--expand-blocks", [&] { options.expand_blocks = true; });
+  AddNumber(
+      app, checks, "--expand-limit", "a whole number from 1 to 999999999",
+      [](long limit) { return limit >= 1 && limit <= ExpansionSettings::kHighestLimit; },
+      [&options](long limit) { options.expand_limit = limit; });
 }
 
 // What the parser leaves to be refused: an unknown option, an empty input name, or no input when

@@ -1,8 +1,10 @@
 #include "convert_dxf_file.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
+#include "blocks/block_expansion.h"
 #include "data_file.h"
 #include "drawing_encoding.h"
 #include "dxf_conversion.h"
@@ -43,20 +45,24 @@ bool FindEntities(DxfConversion& conversion, TextHeader& header) {
 }
 
 // Walks the pairs after the ENTITIES line, split over the run's workers when the drawing is
-// large enough.
+// large enough and the whole of it goes to a data file.
 WalkEnd Walk(ConversionRun& run, DxfConversion& conversion, DataFile& data_file) {
   TextHeader header;
   if (!FindEntities(conversion, header)) return WalkEnd::kNotValid;
   const DrawingEncoding encoding =
       EncodingOf(header, conversion.Lines.ByteOrderMark(), run.CodePage);
   conversion.SetEncoding(encoding);
+  if (conversion.Expansion) conversion.Expansion->ReadBlocks(conversion, conversion.Cursor.line - 1);
   const char* const end = conversion.Lines.TextEnd();
-  if (run.Workers && static_cast<std::size_t>(end - conversion.Cursor.pos) >= run.Split.min_size) {
+  const bool whole = !run.Sink && run.StopLine == std::numeric_limits<std::int64_t>::max();
+  if (run.Workers && whole &&
+      static_cast<std::size_t>(end - conversion.Cursor.pos) >= run.Split.min_size) {
     return WalkEntitiesSplit(
         conversion, data_file,
         {run.Split, *run.Workers, encoding, run.ProcessCancelled, run.Progress});
   }
-  return WalkEntities(conversion, end, {run.ProcessCancelled, kNeverAbandoned}, run.Progress);
+  return WalkEntities(conversion, end, {run.ProcessCancelled, kNeverAbandoned}, run.Progress,
+                      run.StopLine);
 }
 
 // Why a drawing without an ENTITIES line is none: what it is instead, where that can be told.
@@ -72,20 +78,24 @@ Failure NotValid(const DxfLines& lines) {
   return {Failure::Kind::kNotDxf};
 }
 
-FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::string_view reason,
+FileOutcome Convert(ConversionRun& run, const DxfLines* lines, std::string_view reason,
                     std::string_view dxf_name, const std::string& data_path) {
   std::vector<std::string>& report = run.ReportLines;
   DataFile data_file(run.Writer);
   std::int64_t header_lines = 0;
   UndecodedCharacters undecoded;                        // known once the walk has ended
   std::array<std::int64_t, kEntityKindCount> counts{};  // known once the walk has ended
+  std::optional<BlockExpansion> expansion;
+  const auto notices = [&] {
+    return expansion ? expansion->Notices() : std::vector<BlockNotice>();
+  };
   const auto ended = [&](ConversionOutcome outcome, std::optional<Failure> failure) {
     return FileOutcome{
         outcome, std::move(failure), data_file.placed(), data_file.lines() - header_lines,
         counts,  undecoded};
   };
   auto fail = [&](Failure failure) {
-    AppendFailureLines(report, failure, undecoded);
+    AppendFailureLines(report, failure, undecoded, notices());
     return ended(ConversionOutcome::kFailed, std::move(failure));
   };
   if (!lines) return fail({Failure::Kind::kDxfUnreadable, {}, {}, 0, std::string(reason)});
@@ -99,9 +109,14 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
   const TExportConfig& config = run.Config;
   if (run.Format.lf_line_ends) data_file.UseLfLineEnds();
   if (run.KeepExistingDataFile) data_file.KeepExisting();
-  DxfConversion conversion(config, run.Tables, *lines, data_file, run.Format);
+  DxfConversion conversion(config, run.Tables, *lines, data_file, run.Format, run.Attributes);
   conversion.BlockFilterText = run.BlockFilterText;
   conversion.LayerFilterText = run.LayerFilterText;
+  conversion.Sink = run.Sink;
+  if (run.Expansion.expand_blocks) {
+    expansion.emplace(run.Expansion, run.ProcessCancelled);
+    conversion.Expansion = &*expansion;
+  }
   constexpr int kStartNodes[] = {field_node::kLineNumberStart, field_node::kGroupStart,
                                  field_node::kSequentialStart};
   std::int32_t starts[3];
@@ -122,7 +137,11 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
   const auto not_written = [&] {
     return Failure{Failure::Kind::kDataFileNotWritten, {}, {}, 0, data_file.error()};
   };
-  if (!data_file.Create(data_path)) return fail(not_written());
+  if (run.Sink) {
+    data_file.SendTo(*run.Sink);
+  } else if (!data_file.Create(data_path)) {
+    return fail(not_written());
+  }
   if (run.Format.bom) data_file.buffer().append("\xEF\xBB\xBF");
   if (config.IncludeHeader == 1) data_file.WriteLine(run.HeaderLine);
   header_lines = data_file.lines();
@@ -152,6 +171,7 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
     case WalkEnd::kNotValid:
       return fail(NotValid(*lines));
     case WalkEnd::kCancelled:
+      AppendBlockNotices(report, notices());
       AppendUndecodedLine(report, undecoded);
       return ended(ConversionOutcome::kCancelled, std::nullopt);
     case WalkEnd::kFinished:
@@ -163,6 +183,10 @@ FileOutcome Convert(ConversionRun& run, std::unique_ptr<DxfLines> lines, std::st
   tally.block_names = std::move(conversion.BlockTallyNames);
   tally.block_counts = std::move(conversion.BlockTallyCounts);
   tally.undecoded = undecoded;
+  if (expansion) {
+    tally.expanded = expansion->ExpandedCount();
+    tally.block_notices = expansion->Notices();
+  }
   AppendCountLines(report, run.Tables, run.BlockFilterText, tally, run.LayerFilterText);
   return ended(ConversionOutcome::kConverted, std::nullopt);
 }
@@ -180,12 +204,18 @@ FileOutcome ConvertDxfFile(ConversionRun& run, const std::string& dxf_path,
       DxfLines::Load(dxf_path, reason, run.OnDrawingRead, count_threads);
   for (; count_threads > 1; --count_threads)
     run.Workers->Give();
-  return Convert(run, std::move(lines), reason, FileNameOf(dxf_path), data_path);
+  return Convert(run, lines.get(), reason, FileNameOf(dxf_path), data_path);
 }
 
 FileOutcome ConvertDxfText(ConversionRun& run, std::string_view dxf_text, std::string_view dxf_name,
                            const std::string& data_path) {
-  return Convert(run, DxfLines::FromText(dxf_text), {}, dxf_name, data_path);
+  const std::unique_ptr<DxfLines> lines = DxfLines::FromText(dxf_text);
+  return Convert(run, lines.get(), {}, dxf_name, data_path);
+}
+
+FileOutcome ConvertDxfLines(ConversionRun& run, const DxfLines& lines, std::string_view dxf_name,
+                            const std::string& data_path) {
+  return Convert(run, &lines, {}, dxf_name, data_path);
 }
 
 }  // namespace quorvex

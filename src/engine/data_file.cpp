@@ -22,6 +22,11 @@ void DataFile::Spill() {
 }
 
 void DataFile::Flush() {
+  if (sink_) {
+    sink_->Write(buffer_);
+    buffer_.clear();
+    return;
+  }
   replacement_.Write(buffer_);
   buffer_.clear();
 }
@@ -33,6 +38,11 @@ void DataFile::WriteLines(std::string_view text, std::int64_t count) {
 }
 
 bool DataFile::Close() {
+  if (sink_) {
+    Flush();
+    sink_ = nullptr;
+    return true;
+  }
   if (!open_) return !Failed();
   open_ = false;
   Flush();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "blocks/block_content.h"
 #include "format_coordinate.h"
 #include "mtext_plain.h"
 #include "number_text.h"
@@ -41,18 +42,26 @@ char* Copy(std::string_view text, char* at) {
 }  // namespace
 
 DxfConversion::DxfConversion(const TExportConfig& config, const RunTables& tables,
-                             const DxfLines& lines, DataFile& data_file, const DataFormat& format)
+                             const DxfLines& lines, DataFile& data_file, const DataFormat& format,
+                             std::span<const AttributeColumn> attributes)
     : Config(config),
       Tables(tables),
       Lines(lines),
       Cursor(lines.Begin()),
       data_file_(data_file),
       format_(format),
-      plain_format_(format.Plain()) {
+      plain_format_(format.Plain()),
+      attributes_(attributes),
+      attribute_values_(attributes.size()) {
   auto value = [&](int node) { return Trimmed(config.FieldValues[node].View()); };
   for (const std::int32_t node : tables.FieldOrder) {
-    if (node < 0 || node >= kFieldNodeCount) continue;
-    fields_.push_back({node, config.FieldValues[node + 1].View()});
+    if (!IsRunField(node, attributes.size())) continue;
+    if (IsAttributeNode(node)) {
+      fields_.push_back({node, attributes[AttributeColumnOf(node)].prefix});
+      reads_attributes_ = true;
+    } else {
+      fields_.push_back({node, config.FieldValues[node + 1].View()});
+    }
   }
   separator_ = config.SeparatorText.View();
   x_decimals_ = {value(field_node::kXDecimals), ParseInt32(value(field_node::kXDecimals))};
@@ -96,8 +105,10 @@ bool DxfConversion::BlockPasses(std::string_view block_name) {
 }
 
 bool DxfConversion::EntityLayerPasses() {
-  if (LayerFilterText.empty()) return true;
-  std::string_view layer = "!NoLayer!";
+  return LayerFilterText.empty() || LayerPasses(EntityLayer());
+}
+
+std::string_view DxfConversion::EntityLayer() const {
   for (DxfCursor probe = Cursor; !Lines.AtEnd(probe);) {
     const std::string_view code = Trimmed(Lines.Take(probe));
     if (code.size() == 1 && code[0] == '0') break;
@@ -105,11 +116,13 @@ bool DxfConversion::EntityLayerPasses() {
     const std::string_view value = Lines.Take(probe);
     // The first group 8 decides: an entity has one, and reading on to the end of the entity
     // would read it twice (survey drawing: 25% slower with a filter, December 2026).
-    if (code == "8" || (code.size() > 1 && ParseInt32(code) == 8)) {
-      layer = Trimmed(value);
-      break;
-    }
+    if (code == "8" || (code.size() > 1 && ParseInt32(code) == 8)) return Trimmed(value);
   }
+  return "!NoLayer!";
+}
+
+bool DxfConversion::LayerPasses(std::string_view layer) {
+  if (LayerFilterText.empty()) return true;
   if (layer == last_layer_) return last_layer_passes_;
   if (!layer_filter_) layer_filter_ = std::make_unique<BlockNameFilter>(LayerFilterText);
   last_layer_.assign(layer);
@@ -138,6 +151,40 @@ void DxfConversion::TallyBlock(DecodedText block_name, std::int64_t count) {
   BlockTallyReplaced.push_back(block_name.replaced);
   // The report writes the name once.
   undecoded_ += static_cast<std::int64_t>(block_name.replaced);
+}
+
+void DxfConversion::TakeAttribute(std::string_view tag, std::string_view text, bool multiline) {
+  const std::string_view decoded = texts_.Decode(tag, decoded_tag_).text;
+  for (std::size_t column = 0; column < attributes_.size(); ++column) {
+    AttributeValue& value = attribute_values_[column];
+    if (value.taken || !SameTag(decoded, attributes_[column].tag)) continue;
+    value.text.assign(text);
+    value.taken = true;
+    value.multiline = multiline;
+  }
+}
+
+void DxfConversion::ClearAttributes() {
+  for (AttributeValue& value : attribute_values_) {
+    value.text.clear();
+    value.taken = false;
+    value.multiline = false;
+  }
+}
+
+void DxfConversion::FailSeqendMissing() const {
+  throw Failure{Failure::Kind::kSeqendMissing, {}, QuotedText(Value()), value_line_};
+}
+
+void DxfConversion::CountEntity(int kind) {
+  if (Recorder) {
+    Recorder->Count(kind);
+    return;
+  }
+  ++EntityCounts[kind];
+  ++GroupCounter;
+  ++TotalEntityCount;
+  if (Sink) Sink->EntityCounted(kind);
 }
 
 bool DxfConversion::NextGroup() {
@@ -242,7 +289,15 @@ void DxfConversion::WriteDataLine(SourcedText x, SourcedText y, SourcedText z,
                                   std::string_view handle, std::string_view layer,
                                   std::string_view entity_type, std::string_view block_name,
                                   std::string_view text_string) {
+  if (Recorder) {
+    Recorder->AddTextPoint(*this, x, y, z, handle, layer, entity_type, text_string);
+    return;
+  }
   const LineCoordinate coordinates[3] = {{x, {}, false}, {y, {}, false}, {z, {}, false}};
+  if (Sink) {
+    sink_x_ = ParseDouble(x.text).value_or(std::nan(""));
+    sink_y_ = ParseDouble(y.text).value_or(std::nan(""));
+  }
   WriteLine(coordinates, handle, layer, entity_type, block_name, text_string);
 }
 
@@ -310,11 +365,22 @@ void DxfConversion::WriteLine(const LineCoordinate (&coordinates)[3], std::strin
         at += counter_length;
         break;
       default:
+        if (IsAttributeNode(field.node))
+          append_text(attribute_values_[AttributeColumnOf(field.node)].text);
         break;
     }
     if (!plain_format_) {
+      TextKind text_kind = TextKind::kNone;
+      if (field.node == field_node::kTextString) {
+        if (entity_type == "MTEXT") text_kind = TextKind::kMultiline;
+        if (entity_type == "TEXT") text_kind = TextKind::kSingleLine;
+      } else if (IsAttributeNode(field.node)) {
+        text_kind = attribute_values_[AttributeColumnOf(field.node)].multiline
+                        ? TextKind::kMultiline
+                        : TextKind::kSingleLine;
+      }
       settle();
-      Reformat(field.node, field_start, value_start, entity_type);
+      Reformat(field.node, field_start, value_start, text_kind);
       at = Grow(out, field.room_after + entity_type.size());
     }
     if (marking_counters_ && counter_length != 0) {
@@ -328,11 +394,12 @@ void DxfConversion::WriteLine(const LineCoordinate (&coordinates)[3], std::strin
   if (!fields_.empty()) at -= separator_.size();
   at = Copy(data_file_.LineEnd(), at);
   settle();
+  if (Sink) Sink->PointWritten(sink_x_, sink_y_, std::string_view(out).substr(line_start));
   data_file_.LineEnded();
 }
 
 void DxfConversion::Reformat(int node, std::size_t field_start, std::size_t value_start,
-                             std::string_view entity_type) {
+                             TextKind text_kind) {
   std::string& out = data_file_.buffer();
   const bool coordinate =
       node == field_node::kX || node == field_node::kY || node == field_node::kZ;
@@ -340,12 +407,12 @@ void DxfConversion::Reformat(int node, std::size_t field_start, std::size_t valu
     for (std::size_t i = value_start; i < out.size(); ++i)
       if (out[i] == '.') out[i] = ',';
   }
-  if (node == field_node::kTextString) {
+  if (text_kind != TextKind::kNone) {
     const std::string_view value = std::string_view(out).substr(value_start);
     bool plain = true;
-    if ((format_.mtext_plain || format_.text_plain) && entity_type == "MTEXT") {
+    if ((format_.mtext_plain || format_.text_plain) && text_kind == TextKind::kMultiline) {
       reformatted_ = PlainMText(value);
-    } else if (format_.text_plain && entity_type == "TEXT") {
+    } else if (format_.text_plain && text_kind == TextKind::kSingleLine) {
       reformatted_ = PlainText(value);
     } else {
       plain = false;
@@ -378,6 +445,10 @@ void DxfConversion::WritePoint(const TVecteur& point, const ReadDecimals& decima
                                std::string_view handle, std::string_view layer,
                                std::string_view entity_type, std::string_view block_name,
                                std::string_view text_string) {
+  if (Recorder) {
+    Recorder->AddPoint(point, handle, layer, entity_type, text_string);
+    return;
+  }
   const auto coordinate = [&](double value, const std::optional<ShortDecimal>& decimal,
                               bool written) {
     if (written && !std::isfinite(value)) {
@@ -389,6 +460,8 @@ void DxfConversion::WritePoint(const TVecteur& point, const ReadDecimals& decima
   const LineCoordinate coordinates[3] = {coordinate(point.X, decimals.x, writes_x_),
                                          coordinate(point.Y, decimals.y, writes_y_),
                                          coordinate(point.Z, decimals.z, writes_z_)};
+  sink_x_ = point.X;
+  sink_y_ = point.Y;
   WriteLine(coordinates, handle, layer, entity_type, block_name, text_string);
 }
 

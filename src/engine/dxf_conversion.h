@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "attribute_columns.h"
 #include "block_name_filter.h"
 #include "data_file.h"
 #include "data_format.h"
+#include "data_sink.h"
 #include "dxf_lines.h"
 #include "export_config.h"
 #include "failure.h"
@@ -21,6 +24,9 @@
 #include "vecteur.h"
 
 namespace quorvex {
+
+class BlockExpansion;
+class BlockRecorder;
 
 /// A text taken from the DXF file together with the 1-based line it came from, so that a
 /// conversion failure can name that line. Line 0 means "not from the file": a failure then
@@ -43,9 +49,11 @@ struct ReadDecimals {
 /// interface they use. Readers move `DxfCursor` forward only, through `NextGroup`.
 class DxfConversion {
  public:
-  /// `format` beyond the plain one takes a slower way through each data line.
+  /// `format` beyond the plain one takes a slower way through each data line. `attributes` are
+  /// the attribute columns that the field order's attribute fields name.
   DxfConversion(const TExportConfig& config, const RunTables& tables, const DxfLines& lines,
-                DataFile& data_file, const DataFormat& format = {});
+                DataFile& data_file, const DataFormat& format = {},
+                std::span<const AttributeColumn> attributes = {});
 
   const TExportConfig& Config;
   const RunTables& Tables;
@@ -68,6 +76,12 @@ class DxfConversion {
   std::vector<std::size_t> BlockTallyReplaced;
   std::string_view BlockFilterText;  // the run's block-name patterns; empty lets every insert in
   std::string_view LayerFilterText;  // the run's layer-name patterns; empty lets every layer in
+  DataSink* Sink = nullptr;          // told of every exported point and counted entity, if any
+  /// Set when the contents of inserted blocks are exported.
+  BlockExpansion* Expansion = nullptr;
+  /// Set while a block definition is read for the expansion: what the readers write, count and
+  /// insert goes there instead of the data file and the counts.
+  BlockRecorder* Recorder = nullptr;
   // The vertices of the polyline being read, their decimals and flags, which its reader fills
   // anew: kept
   // from one polyline to the next, so that their storage is allocated once.
@@ -90,6 +104,9 @@ class DxfConversion {
   /// Characters of the drawing's texts that the data file and the report received as U+FFFD
   /// because they could not be decoded.
   std::int64_t UndecodedCount() const { return undecoded_; }
+  /// Adds `count` (which may be negative) to UndecodedCount: for texts that the report writes
+  /// from elsewhere, and for a failure's quoted text that is raised later than it was made.
+  void AdjustUndecodedCount(std::int64_t count) const { undecoded_ += count; }
 
   /// A block name of the drawing decoded, for the filter and the tally; the view lasts until
   /// the next call.
@@ -106,6 +123,12 @@ class DxfConversion {
   /// before a reader takes the entity, so that one left out is neither read, written nor
   /// counted.
   bool EntityLayerPasses();
+  /// The layer of the entity whose pairs start at the cursor, as the drawing spells it: its first
+  /// group 8, or "!NoLayer!" without one. Reads ahead without moving the cursor.
+  std::string_view EntityLayer() const;
+  /// True when `layer`, as the drawing spells it, passes LayerFilterText (decided once for a run
+  /// of entities on one layer).
+  bool LayerPasses(std::string_view layer);
 
   /// A text of the drawing, decoded, with its %% codes as people read them (PlainTextCodes), in
   /// the code page of the drawing's "%%nnn" codes.
@@ -133,6 +156,21 @@ class DxfConversion {
   /// the lines and entities before the part are known.
   void MarkCounters() { marking_counters_ = true; }
   std::vector<CounterMark> CounterMarks;
+
+  // --- Attributes of block inserts ---
+
+  /// True when an attribute column is exported: inserts then read their attributes.
+  bool ReadsAttributes() const { return reads_attributes_; }
+  std::span<const AttributeColumn> Attributes() const { return attributes_; }
+  /// Keeps `text` as the value of the attribute columns whose tag is `tag` (compared decoded,
+  /// with SameTag) and that no attribute of the insert has given a value yet. `multiline`: the
+  /// text is that of an MTEXT, formatting codes and all.
+  void TakeAttribute(std::string_view tag, std::string_view text, bool multiline);
+  /// Empties the attribute columns again, for the next insert and every other entity.
+  void ClearAttributes();
+  /// Where an insert's attributes should end in SEQEND, the pair at the cursor starts another
+  /// entity: fails naming it (GroupValue) and its line.
+  [[noreturn]] void FailSeqendMissing() const;
 
   // --- Reader interface ---
 
@@ -164,13 +202,11 @@ class DxfConversion {
   [[noreturn]] void FailNotNumber(SourcedText text) const;
 
   bool EntityChecked(int entity_node) const { return Config.EntityChecks[entity_node] == 1; }
+  /// True when a data line writes X, Y or Z from the point (not the forced Z).
+  bool WritesCoordinates() const { return writes_x_ || writes_y_ || writes_z_; }
 
   /// Counts one processed entity of `kind` and moves the group number on.
-  void CountEntity(int kind) {
-    ++EntityCounts[kind];
-    ++GroupCounter;
-    ++TotalEntityCount;
-  }
+  void CountEntity(int kind);
 
   /// Writes one data line. X, Y and Z are decimal texts, read only when exported. Handle, layer,
   /// block name and text string are written as UTF-8, decoded from the drawing's encoding; the
@@ -206,6 +242,12 @@ class DxfConversion {
     // The room that the fields after this one need in the data line, with the separators.
     std::size_t room_after = 0;
   };
+  // The value an insert's attribute gave a column.
+  struct AttributeValue {
+    std::string text;
+    bool taken = false;
+    bool multiline = false;
+  };
   // A coordinate of a data line: the text that the file gives, or a computed value as the
   // decimal that its text stands for.
   struct LineCoordinate {
@@ -223,8 +265,10 @@ class DxfConversion {
                              std::size_t line_start);
   // Turns the field just appended from `field_start` (its value from `value_start`) into what
   // `format_` asks for.
-  void Reformat(int node, std::size_t field_start, std::size_t value_start,
-                std::string_view entity_type);
+  // Which texts a field holds, for the options that make texts plain: the multiline texts and
+  // attributes (formatting codes), the single-line ones (%% codes), or none.
+  enum class TextKind { kNone, kSingleLine, kMultiline };
+  void Reformat(int node, std::size_t field_start, std::size_t value_start, TextKind text_kind);
   void ThrowAt(Failure::Kind kind, std::string_view text, std::int64_t line,
                std::size_t line_start);
   void AppendText(std::string_view text, std::string& out) {
@@ -254,6 +298,7 @@ class DxfConversion {
   std::unordered_map<std::string, std::size_t> tally_index_;  // capitals of a name -> its entry
   std::string tally_key_;
   std::int64_t value_line_ = 0;
+  double sink_x_ = 0, sink_y_ = 0;  // the point of the line being written, for the sink
   std::int64_t sequence_start_ = 1;
   // Mutable: failures, which readers may raise through a const conversion, quote decoded texts.
   mutable TextDecoder texts_;
@@ -261,6 +306,10 @@ class DxfConversion {
   std::int64_t line_start_undecoded_ = 0;  // undecoded_ before the data line being written
   bool marking_counters_ = false;
   std::string decoded_block_name_;
+  std::span<const AttributeColumn> attributes_;
+  std::vector<AttributeValue> attribute_values_;  // by column
+  bool reads_attributes_ = false;
+  std::string decoded_tag_;
 };
 
 }  // namespace quorvex

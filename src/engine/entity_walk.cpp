@@ -41,11 +41,11 @@ EntityReader FindReader(const DxfConversion& conversion, std::string_view name) 
 }  // namespace
 
 WalkEnd WalkEntities(DxfConversion& conversion, const char* end, const WalkStops& stops,
-                     ProgressDisplay& progress) {
+                     ProgressDisplay& progress, std::int64_t stop_line) {
   const DxfLines& lines = conversion.Lines;
   DxfCursor& cursor = conversion.Cursor;
   const DataFile& data_file = conversion.DataFileOf();
-  while (!lines.AtEnd(cursor) && cursor.pos < end) {
+  while (!lines.AtEnd(cursor) && cursor.pos < end && cursor.line < stop_line) {
     progress.SetPosition(cursor.line);
     if (stops.cancelled.load(std::memory_order_relaxed) ||
         stops.abandoned.load(std::memory_order_relaxed)) {

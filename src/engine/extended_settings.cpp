@@ -22,14 +22,38 @@ void Append(std::string& key, const DataFormat& format) {
     Append(key, value);
 }
 
+void Append(std::string& key, const AttributeColumn& column) {
+  // As above, one name per member.
+  const auto& [tag, prefix, caption, exported] = column;
+  for (const std::string* text : {&tag, &prefix, &caption})
+    Append(key, *text);
+  Append(key, exported);
+}
+
+// Nothing while blocks are not expanded, when the limit changes no byte: a configuration without
+// the expansion keeps the key it had before the expansion existed.
+void Append(std::string& key, const ExpansionSettings& expansion) {
+  // As above, one name per member.
+  const auto& [expand_blocks, limit] = expansion;
+  if (!expand_blocks) return;
+  key.append(";expand-blocks;");
+  Append(key, std::to_string(limit));
+}
+
 }  // namespace
 
 void AppendSettingsKey(const ExtendedSettings& settings, std::string& key) {
   // As above: every member of ExtendedSettings is named, or this does not compile.
-  const auto& [format, layers, code_page] = settings;
+  const auto& [format, layers, code_page, captions, attributes, expansion] = settings;
   Append(key, format);
   Append(key, layers);
   Append(key, code_page);
+  for (const std::string& caption : captions)
+    Append(key, caption);
+  Append(key, std::to_string(attributes.size()));
+  for (const AttributeColumn& column : attributes)
+    Append(key, column);
+  Append(key, expansion);
 }
 
 }  // namespace quorvex

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "blocks/block_expansion.h"
 #include "entity_parts.h"
 
 namespace quorvex {
@@ -27,6 +28,8 @@ struct Part {
   std::int64_t lines = 0;       // the lines walked
   WalkEnd walk_end = WalkEnd::kFinished;
   std::optional<Failure> failure;  // its line counted from the part's start
+  bool failure_in_blocks = false;  // or its line is one of the BLOCKS section
+  std::optional<BlockExpansion> expansion;  // of its inserts, when blocks are expanded
   std::string data;
   std::int64_t data_lines = 0;
   std::vector<DxfConversion::CounterMark> marks;
@@ -172,7 +175,7 @@ class SplitWalk {
           break;
         }
       }
-      ConvertPart(part, part.start, std::move(buffer), progress);
+      ConvertPart(part, part.start, std::move(buffer), progress, 0);
     }
     lock.lock();
     part.state = Part::State::kDone;
@@ -193,15 +196,22 @@ class SplitWalk {
     return buffer;
   }
 
-  // Converts the entities from `start` up to the part's limit into `part`.
-  void ConvertPart(Part& part, const char* start, std::string buffer, ProgressDisplay& progress) {
+  // Converts the entities from `start` up to the part's limit into `part`, with `expansion_used`
+  // of the expansion's limit counted as taken before it.
+  void ConvertPart(Part& part, const char* start, std::string buffer, ProgressDisplay& progress,
+                   std::int64_t expansion_used) {
     DataFile memory;
     memory.HoldInMemory();
     if (whole_.DataFileOf().LineEnd() == "\n") memory.UseLfLineEnds();
     buffer.clear();
     memory.buffer().swap(buffer);
-    DxfConversion conversion(whole_.Config, whole_.Tables, whole_.Lines, memory, whole_.Format());
+    DxfConversion conversion(whole_.Config, whole_.Tables, whole_.Lines, memory, whole_.Format(),
+                             whole_.Attributes());
     conversion.BlockFilterText = whole_.BlockFilterText;
+    if (whole_.Expansion) {
+      part.expansion.emplace(*whole_.Expansion, expansion_used);
+      conversion.Expansion = &*part.expansion;
+    }
     conversion.LayerFilterText = whole_.LayerFilterText;
     conversion.SetEncoding(setup_.encoding);
     conversion.SetSequenceStart(whole_.SequenceStart());
@@ -211,11 +221,13 @@ class SplitWalk {
     conversion.Cursor = {start, 0};
     part.start = start;
     part.failure.reset();
+    part.failure_in_blocks = false;
     try {
       part.walk_end =
           WalkEntities(conversion, part.limit, {setup_.cancelled, abandoned_}, progress);
     } catch (const Failure& failure) {
       part.failure = failure;
+      part.failure_in_blocks = part.expansion && part.expansion->FailedInBlock();
     }
     part.end = conversion.Cursor.pos;
     part.lines = conversion.Cursor.line;
@@ -237,9 +249,12 @@ class SplitWalk {
   // Writes the head part and adds its counts; returns how the walk ends when it ends here.
   std::optional<WalkEnd> WriteHead(Part& head, ProgressDisplay& progress) {
     if (!head.start) return std::nullopt;  // its stretch lies within the part before
-    if (head.start != expected_) {
-      // The part before ended elsewhere: it ran on past this start, or this was no entity.
-      ConvertPart(head, expected_, std::move(head.data), progress);
+    BlockExpansion* const expansion = whole_.Expansion;
+    if (head.start != expected_ || (expansion && !head.expansion->HoldsAfter(*expansion))) {
+      // The part before ended elsewhere (it ran on past this start, or this was no entity), or
+      // this one would have reached the expansion's limit elsewhere after it.
+      ConvertPart(head, expected_, std::move(head.data), progress,
+                  expansion ? expansion->Used() : 0);
     }
     if (!head.marks.empty()) {
       SetCounters(head.data, head.marks, whole_.LineCounter, whole_.GroupCounter, scratch_);
@@ -256,6 +271,7 @@ class SplitWalk {
       undecoded -= static_cast<std::int64_t>(head.tally_replaced[i]);
       whole_.TallyBlock({head.tally_names[i], head.tally_replaced[i]}, head.tally_counts[i]);
     }
+    if (expansion) undecoded -= expansion->Append(*head.expansion);
     whole_.AddUndecoded(undecoded);
     // As one walk's decoder would from its first text in the code page on.
     if (head.default_encoding) whole_.SetEncoding(DefaultEncoding());
@@ -270,7 +286,7 @@ class SplitWalk {
     }
     if (head.failure) {
       failure_ = std::move(head.failure);
-      if (failure_->line > 0) failure_->line += first_line;
+      if (failure_->line > 0 && !head.failure_in_blocks) failure_->line += first_line;
       return WalkEnd::kFinished;
     }
     if (head.walk_end == WalkEnd::kCancelled) return WalkEnd::kCancelled;

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "desk/window_words.h"
 #include "engine/drawing_encoding.h"
 #include "ui/command_bar.h"
 #include "ui/config_tree_view.h"
@@ -25,6 +27,9 @@ namespace {
 const QString kBlockNamesHint = QStringLiteral(
     "Enter block names, separated by a comma. You can use wildcards (*, $). Leave empty to "
     "process all blocks ");
+const QString kExpandBlocksHint = QStringLiteral(
+    "Export the entities inside the inserted blocks too, where they stand in the drawing, with "
+    "the path of block names in the Block Name field");
 const QString kLayerNamesHint = QStringLiteral(
     "Enter layer names, separated by a comma. You can use wildcards (*, ?). Only the entities of "
     "these layers are processed. Leave empty to process all layers");
@@ -78,14 +83,21 @@ ConfigurationPage::ConfigurationPage(ConfigModel& config, Prompts& prompts, QWid
   dataModel_->setOptionsBackground(QBrush(QColor(244, 244, 255)));
 
   editors_ = new QWidget(this);
-  auto* trees = new QHBoxLayout;
+  // The trees share their row with the preview, if any; the options span the page below both.
+  splitter_ = new QSplitter(Qt::Horizontal, editors_);
+  splitter_->setObjectName(QStringLiteral("configurationSplitter"));
+  splitter_->setChildrenCollapsible(false);
+  auto* treeRow = new QWidget(splitter_);
+  auto* trees = new QHBoxLayout(treeRow);
+  trees->setContentsMargins(0, 0, 0, 0);
   trees->setSpacing(5);
   trees->addWidget(buildEntityGroup());
   trees->addWidget(buildDataGroup(), 1);
+  splitter_->addWidget(treeRow);
   auto* editorLayout = new QVBoxLayout(editors_);
   editorLayout->setContentsMargins(0, 0, 0, 0);
   editorLayout->setSpacing(6);
-  editorLayout->addLayout(trees, 1);
+  editorLayout->addWidget(splitter_, 1);
   editorLayout->addWidget(buildOptionsGroup());
 
   auto* bar = new CommandBar(100, this);
@@ -136,6 +148,18 @@ QGroupBox* ConfigurationPage::buildEntityGroup() {
     widget->setToolTip(kBlockNamesHint);
   connect(blockNamesEdit_, &QLineEdit::textEdited, this,
           [this](const QString& text) { config_.SetBlockNames(ToStdString(text)); });
+  expandBlocksBox_ = new QCheckBox(QStringLiteral("Export block contents"), group);
+  expandBlocksBox_->setObjectName(QStringLiteral("expandBlocksBox"));
+  expandBlocksBox_->setToolTip(kExpandBlocksHint);
+  connect(expandBlocksBox_, &QCheckBox::clicked, this, [this](bool on) {
+    ExtendedSettings extended = config_.extended();
+    extended.expansion.expand_blocks = on;
+    config_.SetExtended(extended);
+  });
+  auto* blockNamesRow = new QHBoxLayout;
+  blockNamesRow->addWidget(blockNamesLabel_);
+  blockNamesRow->addStretch();
+  blockNamesRow->addWidget(expandBlocksBox_);
 
   auto* layerNamesLabel = new QLabel(QStringLiteral("Layer names :"), group);
   layerNamesEdit_ = new QLineEdit(group);
@@ -152,7 +176,7 @@ QGroupBox* ConfigurationPage::buildEntityGroup() {
   auto* layout = new QVBoxLayout(group);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(entityTree_, 1);
-  layout->addWidget(blockNamesLabel_);
+  layout->addLayout(blockNamesRow);
   layout->addWidget(blockNamesEdit_);
   layout->addWidget(layerNamesLabel);
   layout->addWidget(layerNamesEdit_);
@@ -178,6 +202,10 @@ QGroupBox* ConfigurationPage::buildDataGroup() {
   moveUpButton_ =
       MoveButton(group, QStringLiteral("moveUpButton"), QStringLiteral("move-up"),
                  QStringLiteral("Move item up"), QStringLiteral("Move the selected item up."));
+  connect(dataTree_, &ConfigTreeView::attributeColumnRequested, this, [this] {
+    if (const auto tag = prompts_.AskText(kAttributeColumnTitle, kAttributeColumnLabel))
+      config_.AddAttributeColumn(*tag);
+  });
   connect(moveUpButton_, &QToolButton::clicked, this, [this] { config_.MoveFieldUp(); });
   connect(moveDownButton_, &QToolButton::clicked, this, [this] { config_.MoveFieldDown(); });
   auto* buttons = new QHBoxLayout;
@@ -265,6 +293,12 @@ void ConfigurationPage::setRunning(bool running) {
   setEnabled(!running);
 }
 
+void ConfigurationPage::setPreview(QWidget* preview) {
+  splitter_->addWidget(preview);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 2);
+}
+
 ConfigTreeModel& ConfigurationPage::modelOf(ConfigTreeId tree) const {
   return tree == ConfigTreeId::kEntity ? *entityModel_ : *dataModel_;
 }
@@ -323,6 +357,7 @@ void ConfigurationPage::showRecord() {
   blockNamesEdit_->setText(ToQString(record.BlockNames.View()));
   separatorEdit_->setText(ToQString(record.SeparatorText.View()));
   headerBox_->setChecked(record.IncludeHeader != 0);
+  expandBlocksBox_->setChecked(config_.extended().expansion.expand_blocks);
   separatorCombo_->setCurrentIndex(record.SeparatorIndex);
   const ExtendedSettings& extended = config_.extended();
   layerNamesEdit_->setText(ToQString(extended.layers));

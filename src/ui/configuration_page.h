@@ -11,6 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QToolButton;
 
 namespace quorvex::ui {
@@ -18,9 +19,10 @@ namespace quorvex::ui {
 class ConfigTreeModel;
 class ConfigTreeView;
 
-/// The "Configuration" tab: the entity tree with the block names, the data tree with the move
-/// buttons, the separator and header options, and Load and Save. Every editor writes into the
-/// configuration at once; the page shows what the configuration's rules change.
+/// The "Configuration" tab: the entity tree with the block names and the export of block
+/// contents, the data tree with the move buttons, the separator and header options, and Load and
+/// Save. Every editor writes into the configuration at once; the page shows what the
+/// configuration's rules change.
 class ConfigurationPage final : public QWidget, private ConfigObserver {
   Q_OBJECT
  public:
@@ -31,6 +33,8 @@ class ConfigurationPage final : public QWidget, private ConfigObserver {
   QString otherSeparatorText() const;
   /// During a run the configuration cannot change.
   void setRunning(bool running);
+  /// Shows `preview` beside the editors, the splitter between them giving it what they leave.
+  void setPreview(QWidget* preview);
 
  signals:
   void loadRequested();
@@ -63,6 +67,7 @@ class ConfigurationPage final : public QWidget, private ConfigObserver {
   ConfigTreeView* dataTree_ = nullptr;
   QLabel* blockNamesLabel_ = nullptr;
   QLineEdit* blockNamesEdit_ = nullptr;
+  QCheckBox* expandBlocksBox_ = nullptr;
   QLineEdit* layerNamesEdit_ = nullptr;
   QToolButton* moveUpButton_ = nullptr;
   QToolButton* moveDownButton_ = nullptr;
@@ -72,6 +77,7 @@ class ConfigurationPage final : public QWidget, private ConfigObserver {
   QCheckBox* textPlainBox_ = nullptr;
   QComboBox* codePageCombo_ = nullptr;
   QWidget* editors_ = nullptr;
+  QSplitter* splitter_ = nullptr;
 };
 
 }  // namespace quorvex::ui

@@ -84,6 +84,7 @@ TEST(ConfigurationHash, ChangesWithWhatChangesADataFileAndWithNothingElse) {
       {"line ends", [](auto&, auto&, auto& e) { e.format.lf_line_ends = true; }},
       {"bom", [](auto&, auto&, auto& e) { e.format.bom = true; }},
       {"decimal comma", [](auto&, auto&, auto& e) { e.format.decimal_comma = true; }},
+      {"expand blocks", [](auto&, auto&, auto& e) { e.expansion.expand_blocks = true; }},
   };
   for (const Change& change : changes) {
     TExportConfig changed_config = config;
@@ -103,6 +104,14 @@ TEST(ConfigurationHash, ChangesWithWhatChangesADataFileAndWithNothingElse) {
   same.FieldChecks.fill(1);
   EXPECT_FALSE(SameConfig(same, config));
   EXPECT_EQ(ConfigurationHash(same, tables, plain), base);
+  // The expansion's limit counts while blocks are expanded, and only then.
+  ExtendedSettings limited = plain;
+  limited.expansion.limit = 500;
+  EXPECT_EQ(ConfigurationHash(config, tables, limited), base);
+  ExtendedSettings expanding = plain;
+  expanding.expansion.expand_blocks = limited.expansion.expand_blocks = true;
+  EXPECT_NE(ConfigurationHash(config, tables, limited),
+            ConfigurationHash(config, tables, expanding));
 }
 
 TEST(MergeIntoManifest, RunsIntoOneFolderAtOnceKeepEveryEntry) {

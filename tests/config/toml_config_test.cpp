@@ -88,21 +88,26 @@ TEST(TomlConfig, SettingsBeyondTheRecordAreKeysOnlyWhenSet) {
   format.quote = format.lf_line_ends = format.decimal_comma = format.text_plain = true;
   content.extended.layers = "TOPO*,\"VP\"";
   content.extended.code_page = "ANSI_1251";
+  content.extended.expansion = {true, 500};
   const std::string toml = ConfigToml(content);
   const std::size_t kinds = toml.find("\nkinds = ");
   ASSERT_NE(kinds, std::string::npos);
   const std::size_t after = toml.find("]\n", kinds) + 2;
   EXPECT_EQ(toml.substr(after, toml.find("\n[[fields]]", after) - after),
             "layers = \"TOPO*,\\\"VP\\\"\"\ncode-page = \"ANSI_1251\"\ntext-plain = true\n"
-            "quote = true\nline-ends = \"lf\"\ndecimal-comma = true\n");
+            "quote = true\nline-ends = \"lf\"\ndecimal-comma = true\nexpand-blocks = true\n"
+            "expand-limit = 500\n");
   EXPECT_EQ(toml.substr(0, after) + toml.substr(toml.find("\n[[fields]]", after)), plain);
   EXPECT_EQ(ExtendedKeys(content.extended),
-            "layers, code-page, text-plain, quote, line-ends, decimal-comma");
+            "layers, code-page, text-plain, quote, line-ends, decimal-comma, expand-blocks, "
+            "expand-limit");
   const ConfigContent back = FromToml(toml);
   EXPECT_EQ(back.extended, content.extended);
   EXPECT_EQ(ConfigToml(back), toml);
   EXPECT_EQ(FromToml("line-ends = \"crlf\"\nbom = true\nmtext-plain = false\n").extended.format,
             (DataFormat{.bom = true}));
+  EXPECT_EQ(FromToml("expand-limit = 10000000\nexpand-blocks = false\n").extended,
+            ExtendedSettings{});
   // A code page is named in either case and kept as headers name it.
   EXPECT_EQ(FromToml("code-page = \"iso8859-2\"\n").extended.code_page, "ISO8859-2");
 }
@@ -183,8 +188,23 @@ TEST(TomlConfig, RefusalsNameTheSourceTheLineAndTheCause) {
       {"line ends", "line-ends = \"cr\"\n",
        "test.toml:1: unknown line end \"cr\" in \"line-ends\"; the line ends are: lf, crlf"},
       {"quote as a number", "quote = 1\n", "test.toml:1: \"quote\" must be true or false"},
+      {"no expansion limit", "expand-limit = 0\n",
+       "test.toml:1: \"expand-limit\" must be a whole number from 1 to 999999999"},
       {"unknown window key", "[window]\nzoom = 2\n",
        "test.toml:2: unknown key \"zoom\" in [window]"},
+      {"attribute column without its tag", "[[fields]]\nname = \"attrib:\"\n",
+       "test.toml:2: the field \"attrib:\" needs a tag after attrib:"},
+      {"attribute column twice",
+       "[[fields]]\nname = \"attrib:PNR\"\n[[fields]]\nname = \"Attrib:pnr\"\n",
+       "test.toml:4: the field \"attrib:pnr\" is listed twice"},
+      {"option of another field for an attribute column",
+       "[[fields]]\nname = \"attrib:PNR\"\ndecimals = 3\n",
+       "test.toml:3: the field \"attrib:PNR\" has no option \"decimals\"; its keys are: name, "
+       "export, prefix, caption"},
+      {"caption as a number", "[[fields]]\nname = \"x\"\ncaption = 1\n",
+       "test.toml:3: \"caption\" must be a text in double quotes"},
+      {"window word of no attribute column", "[window]\nexpanded-fields = [\"attrib:H\"]\n",
+       "test.toml:2: unknown field node \"attrib:H\" in \"expanded-fields\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -37,8 +37,10 @@ class GuiTest : public QObject {
   void tomlLoadedRunsAsTheCommandLine();
   void savedAsTomlPrintsTheSame();
   void qrvSaveAsksBeforeDroppingSettings();
+  void exportBlockContentsBox();
   void layerFilterAndTextsRunAsTheCommandLine();
   void drawingInformation();
+  void attributeColumnsRunAsTheCommandLine();
 
   // Runs.
   void processMatchesTheCore_data();
@@ -70,6 +72,10 @@ class GuiTest : public QObject {
   void keyboardEditsFollowTheCurrentRow_data();
   void keyboardEditsFollowTheCurrentRow();
   void otherSeparator();
+
+  // The preview.
+  void previewIsTheDataFileAndFollowsChanges();
+  void previewLeavesTheWindowFree();
 
   // The keyboard.
   void commandButtonsShowTheFocus();

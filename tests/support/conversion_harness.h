@@ -3,13 +3,17 @@
 #include <atomic>
 #include <initializer_list>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/attribute_columns.h"
+#include "engine/blocks/expansion_settings.h"
 #include "engine/data_format.h"
+#include "engine/data_sink.h"
 #include "engine/export_config.h"
 #include "engine/failure.h"
 #include "engine/file_writer.h"
@@ -43,12 +47,16 @@ class TestSetup {
   /// Checks these entity nodes (kind nodes also enable their kind for the report).
   TestSetup& Entities(std::initializer_list<int> entity_nodes);
   TestSetup& Entities(std::span<const int> entity_nodes);
-  /// Exports these data fields, in this order.
+  /// Exports these data fields, in this order; AttributeFieldNode(i) names `attributes[i]`.
   TestSetup& Fields(std::initializer_list<int> field_nodes);
+  /// The attribute columns, with the tags given and nothing else.
+  TestSetup& Attributes(std::initializer_list<std::string_view> tags);
   TestSetup& Value(int field_node, std::string_view text);
   TestSetup& Separator(std::string_view text);
   TestSetup& Header(bool on);
   TestSetup& BlockFilter(std::string_view text);
+  /// Exports the contents of inserted blocks, with `limit` on the entities expanded.
+  TestSetup& ExpandBlocks(std::int64_t limit = ExpansionSettings::kDefaultLimit);
 
   ConversionResult Convert(std::string_view dxf_text) const;
   /// Converts the file at `dxf_path` (which may not exist) into a data file of its own.
@@ -60,6 +68,8 @@ class TestSetup {
   std::string layer_filter;
   std::string code_page;  // a name of ChoosableCodePages, or empty
   DataFormat format;
+  std::vector<AttributeColumn> attributes;
+  ExpansionSettings expansion;
   // Optional stand-ins for a run's progress window, its stop button and the data file's path.
   ProgressDisplay* progress = nullptr;
   std::atomic<bool>* cancelled = nullptr;
@@ -67,6 +77,9 @@ class TestSetup {
   // Set: the drawing is split as these settings say over this many threads beside the caller's.
   std::optional<SplitSettings> split;
   unsigned split_threads = 3;
+  // A conversion into memory, and where its walk stops.
+  DataSink* sink = nullptr;
+  std::int64_t stop_line = std::numeric_limits<std::int64_t>::max();
   FileWriter* writer = nullptr;  // the system's when not set
 };
 
