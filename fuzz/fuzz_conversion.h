@@ -89,14 +89,15 @@ inline Setup Expanding(Setup setup) {
 /// A conversion of one input under `setup`, written as `format` says.
 inline ConversionRun RunOf(const Setup& setup, const DataFormat& format,
                            const std::atomic<bool>& cancelled, ProgressDisplay& progress) {
-  ConversionRun run{setup.config,
-                    setup.tables,
-                    BuildHeaderLine(setup.tables, setup.config.SeparatorText.View(), setup.extended),
-                    setup.block_filter,
-                    {},
-                    cancelled,
-                    progress,
-                    format};
+  ConversionRun run{
+      setup.config,
+      setup.tables,
+      BuildHeaderLine(setup.tables, setup.config.SeparatorText.View(), setup.extended),
+      setup.block_filter,
+      {},
+      cancelled,
+      progress,
+      format};
   run.Attributes = setup.extended.attributes;
   run.Expansion = setup.extended.expansion;
   return run;

@@ -1,9 +1,9 @@
 // Arbitrary bytes converted as a DXF drawing by one thread and split into parts over several,
 // under the configurations of the conversion target (with quoting, LF line ends and the expansion
-// of blocks from the input's length). The parts are a few bytes long, so that every input is split, at every kind
-// of place: in entities, polylines and inserts with attributes, before failures, in drawings
-// whose "0" lines are values. For every input the data file and the report must be the same,
-// byte for byte.
+// of blocks from the input's length). The parts are a few bytes long, so that every input is split,
+// at every kind of place: in entities, polylines and inserts with attributes, before failures, in
+// drawings whose "0" lines are values. For every input the data file and the report must be the
+// same, byte for byte.
 
 #include <atomic>
 #include <cstdint>

@@ -52,7 +52,8 @@ WalkEnd Walk(ConversionRun& run, DxfConversion& conversion, DataFile& data_file)
   const DrawingEncoding encoding =
       EncodingOf(header, conversion.Lines.ByteOrderMark(), run.CodePage);
   conversion.SetEncoding(encoding);
-  if (conversion.Expansion) conversion.Expansion->ReadBlocks(conversion, conversion.Cursor.line - 1);
+  if (conversion.Expansion)
+    conversion.Expansion->ReadBlocks(conversion, conversion.Cursor.line - 1);
   const char* const end = conversion.Lines.TextEnd();
   const bool whole = !run.Sink && run.StopLine == std::numeric_limits<std::int64_t>::max();
   if (run.Workers && whole &&

@@ -6,39 +6,6 @@
 #include "text_util.h"
 
 namespace quorvex {
-namespace {
-
-struct DispatchEntry {
-  std::string_view name;
-  int entity_node;  // -1: always handed to the reader
-  EntityReader reader;
-};
-
-constexpr DispatchEntry kDispatch[] = {
-    {"POINT", entity_node::kPoints, ReadPoint},
-    {"CIRCLE", entity_node::kCircles, ReadCircle},
-    {"ARC", entity_node::kArcs, ReadArc},
-    {"ELLIPSE", entity_node::kEllipses, ReadEllipse},
-    {"LINE", entity_node::kLines, ReadLine},
-    {"MTEXT", entity_node::kMText, ReadMText},
-    {"TEXT", entity_node::kText, ReadText},
-    {"LWPOLYLINE", entity_node::kPolylines2D, ReadLwPolyline},
-    {"POLYLINE", -1, ReadPolyline},
-    {"SPLINE", entity_node::kSplines, ReadSpline},
-    {"3DFACE", entity_node::kFaces, Read3DFace},
-    {"INSERT", entity_node::kBlocks, ReadInsert},
-};
-
-EntityReader FindReader(const DxfConversion& conversion, std::string_view name) {
-  for (const DispatchEntry& entry : kDispatch) {
-    if (entry.name != name) continue;
-    if (entry.entity_node >= 0 && !conversion.EntityChecked(entry.entity_node)) return nullptr;
-    return entry.reader;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 WalkEnd WalkEntities(DxfConversion& conversion, const char* end, const WalkStops& stops,
                      ProgressDisplay& progress, std::int64_t stop_line) {

@@ -27,8 +27,8 @@ struct Part {
   const char* end = nullptr;    // where its walk ended
   std::int64_t lines = 0;       // the lines walked
   WalkEnd walk_end = WalkEnd::kFinished;
-  std::optional<Failure> failure;  // its line counted from the part's start
-  bool failure_in_blocks = false;  // or its line is one of the BLOCKS section
+  std::optional<Failure> failure;           // its line counted from the part's start
+  bool failure_in_blocks = false;           // or its line is one of the BLOCKS section
   std::optional<BlockExpansion> expansion;  // of its inserts, when blocks are expanded
   std::string data;
   std::int64_t data_lines = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/attribute_columns.h"
 #include "engine/export_config.h"
 #include "engine/report_words.h"
 #include "support/conversion_harness.h"
@@ -49,10 +50,26 @@ std::string Polyline(int vertices, bool seqend = true) {
   return text;
 }
 
-// A drawing whose texts are UTF-8 (R2007), where bytes that are not UTF-8 are counted.
-std::string Utf8Drawing(std::string_view entities) {
-  return "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  0\nENDSEC\n" +
-         DxfWithEntities(entities);
+// An insert of `block` at (x, 5) whose attributes PNR and H read x and 7.5.
+std::string AttributedInsert(std::string_view block, std::string_view x) {
+  return Lines({"  0", "INSERT", "  8", "L",   "  2",    block, " 66", "1",     " 10",
+                x,     " 20",    "5",   "  0", "ATTRIB", "  2", "PNR", "  1",   x,
+                "  0", "ATTRIB", "  2", "H",   "  1",    "7.5", "  0", "SEQEND"});
+}
+
+std::string Block(std::string_view name, std::string_view entities) {
+  return Lines({"  0", "BLOCK", "  2", name, " 10", "0", " 20", "0", " 30", "0"})
+      .append(entities)
+      .append(Lines({"  0", "ENDBLK"}));
+}
+
+// A drawing whose texts are UTF-8 (R2007), where bytes that are not UTF-8 are counted, with
+// `blocks` in its BLOCKS section.
+std::string Utf8Drawing(std::string_view entities, std::string_view blocks = {}) {
+  std::string text = "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1021\n  0\nENDSEC\n";
+  if (!blocks.empty())
+    text.append("  0\nSECTION\n  2\nBLOCKS\n").append(blocks).append("  0\nENDSEC\n");
+  return text + DxfWithEntities(entities);
 }
 
 struct SplitCase {
@@ -64,6 +81,20 @@ std::vector<SplitCase> Cases() {
   std::string many_points;
   for (int i = 0; i < 12; ++i)
     many_points += Point(std::to_string(i) + ".5");
+  // TREE holds a point and LEAF, LOOP itself; GH\xFF is not defined.
+  const std::string blocks = Block("TREE", Point("1", "0") + Insert("LEAF", "0")) +
+                             Block("LEAF", Point("2", "0")) +
+                             Block("LOOP", Point("3") + Insert("LOOP"));
+  std::string inserts;
+  for (int i = 0; i < 6; ++i) {
+    const std::string x = std::to_string(i);
+    inserts += AttributedInsert("TREE", x) + Insert("GH\xFF") + Point(x) + Insert("LOOP");
+  }
+  // Each insert of P expands to three points: the expanding configuration's limit of 40 is
+  // passed by the fourteenth.
+  std::string fifteen_inserts;
+  for (int i = 0; i < 15; ++i)
+    fifteen_inserts += Point(std::to_string(i)) + Insert("P");
   return {
       {"points, polylines and inserts",
        DxfWithEntities(Point("1") + Polyline(3) + Insert("A") + Point("2") + Polyline(0) +
@@ -84,6 +115,13 @@ std::vector<SplitCase> Cases() {
                    Insert("B\xFF") + Insert("bush") + Insert("tree") + Point("2", "\xFE"))},
       {"an undecoded layer in the value that fails",
        Utf8Drawing(many_points + "  0\nPOINT\n  8\nx\xFF\n 10\n1\xFF\n")},
+      {"blocks with attributes, nested, containing themselves and not defined, in every part",
+       Utf8Drawing(inserts, blocks)},
+      {"a value that is no number inside a block, after several parts",
+       Utf8Drawing(many_points + Insert("BAD") + Point("4"),
+                   Block("BAD", Point("1") + Point("1,5")))},
+      {"a limit of the expansion that only the parts together pass",
+       Utf8Drawing(fifteen_inserts, Block("P", Point("1") + Point("2") + Point("3")))},
   };
 }
 
@@ -93,7 +131,7 @@ struct SplitConfig {
 };
 
 std::vector<SplitConfig> Configs() {
-  std::vector<SplitConfig> configs(4);
+  std::vector<SplitConfig> configs(5);
   configs[0].name = "counters";
   configs[0]
       .setup.Entities({entity_node::kPoints, entity_node::kPolylines3D, entity_node::kBlocks})
@@ -118,6 +156,14 @@ std::vector<SplitConfig> Configs() {
   configs[3].name = "layer filter";
   configs[3].setup = configs[0].setup;
   configs[3].setup.layer_filter = "L*,?";
+  configs[4].name = "attribute columns and block contents";
+  configs[4]
+      .setup.Entities({entity_node::kPoints, entity_node::kPolylines3D, entity_node::kBlocks})
+      .Attributes({"PNR", "H"})
+      .Fields({field_node::kLineNumber, field_node::kX, AttributeFieldNode(0), field_node::kLayer,
+               field_node::kBlockName, AttributeFieldNode(1), field_node::kGroupNumber})
+      .ExpandBlocks(40)
+      .Header(true);
   return configs;
 }
 
