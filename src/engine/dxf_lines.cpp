@@ -119,7 +119,9 @@ bool StartsWith(const char* data, std::size_t size, std::string_view prefix) {
 
 }  // namespace
 
-DxfLines::~DxfLines() = default;
+DxfLines::~DxfLines() {
+  if (reader_.joinable()) reader_.join();
+}
 
 std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& reason,
                                          const DrawingReadHook& on_read, unsigned count_threads) {
@@ -150,7 +152,14 @@ std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& r
     const std::string_view bytes =
         lines->mapped_ ? std::string_view(lines->mapped_->data(), lines->mapped_->size())
                        : std::string_view(lines->owned_);
-    on_read({bytes, ModifiedNanoseconds(info)});
+    const DrawingFile drawing{bytes, ModifiedNanoseconds(info)};
+    // Beside the conversion, which only reads the same bytes: a hash of a large drawing costs
+    // nearly half of what converting it does.
+    try {
+      lines->reader_ = std::thread([on_read, drawing] { on_read(drawing); });
+    } catch (const std::system_error&) {
+      on_read(drawing);
+    }
   }
   const std::size_t size = lines->mapped_ ? lines->mapped_->size() : lines->owned_.size();
   lines->Index(size >= kParallelCountSize ? count_threads : 1);
@@ -169,6 +178,7 @@ void DxfLines::Index(unsigned count_threads) {
   std::size_t size = mapped_ ? mapped_->size() : owned_.size();
   if (StartsWith(data, size, "\xFF\xFE") || StartsWith(data, size, "\xFE\xFF")) {
     byte_order_mark_ = UnicodeMark::kUtf16;
+    if (reader_.joinable()) reader_.join();  // it reads the bytes that the decoded text replaces
     const bool big_endian = data[0] == '\xFE';
     std::string decoded = Utf16ToUtf8(data + 2, size - 2, big_endian);
     owned_.swap(decoded);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "byte_chunks.h"
 
@@ -42,7 +43,8 @@ struct DxfCursor {
 class DxfLines {
  public:
   /// Loads `path`; returns nullptr and sets `reason` when the file cannot be opened or read.
-  /// `on_read`, when set, sees the file's bytes as read. The lines of a file of
+  /// `on_read`, when set, sees the file's bytes as read, on a thread of its own while the
+  /// drawing is converted; it has returned when the lines are destroyed. The lines of a file of
   /// kParallelCountSize bytes or more are counted on `count_threads` threads (the calling one
   /// included).
   static std::unique_ptr<DxfLines> Load(const std::string& path, std::string& reason,
@@ -154,8 +156,10 @@ class DxfLines {
   // Where the next line starts after a CR at `cr`: past the LF that follows it, if any.
   const char* PastCr(const char* cr) const { return cr + (cr + 1 < end_ && cr[1] == '\n' ? 2 : 1); }
 
+  // Declared first so that the bytes it reads are released after it has returned.
   std::unique_ptr<MappedFile> mapped_;
   std::string owned_;
+  std::thread reader_;  // runs Load's `on_read`
   const char* begin_ = nullptr;
   const char* end_ = nullptr;
   bool cr_ = true;  // the text holds a CR
