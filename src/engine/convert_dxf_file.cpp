@@ -197,14 +197,28 @@ FileOutcome Convert(ConversionRun& run, const DxfLines* lines, std::string_view 
 FileOutcome ConvertDxfFile(ConversionRun& run, const std::string& dxf_path,
                            const std::string& data_path) {
   std::string reason;
+  // What sees the drawing's bytes (the manifest's hash, which costs a fifth of a conversion)
+  // runs beside the conversion on one of the run's threads while it lasts, or, in a run of one
+  // thread, on one of its own; when every thread of the run is converting, before the
+  // conversion.
+  DrawingReadHook on_read = run.OnDrawingRead;
+  const bool read_beside = on_read && (!run.Workers || run.Workers->TryTake());
+  if (read_beside && run.Workers) {
+    on_read = [&run](const DrawingFile& drawing) {
+      run.OnDrawingRead(drawing);
+      run.Workers->Give();
+    };
+  }
   // The threads that a split conversion would take count the lines of a large drawing first.
   unsigned count_threads = 1;
   while (run.Workers && count_threads < kMaxCountThreads && run.Workers->TryTake())
     ++count_threads;
   std::unique_ptr<DxfLines> lines =
-      DxfLines::Load(dxf_path, reason, run.OnDrawingRead, count_threads);
+      DxfLines::Load(dxf_path, reason, on_read, count_threads, read_beside);
   for (; count_threads > 1; --count_threads)
     run.Workers->Give();
+  // A drawing that could not be read was not seen.
+  if (!lines && read_beside && run.Workers) run.Workers->Give();
   return Convert(run, lines.get(), reason, FileNameOf(dxf_path), data_path);
 }
 

@@ -124,7 +124,8 @@ DxfLines::~DxfLines() {
 }
 
 std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& reason,
-                                         const DrawingReadHook& on_read, unsigned count_threads) {
+                                         const DrawingReadHook& on_read, unsigned count_threads,
+                                         bool read_beside) {
   const OpenedFile file = OpenRegularFile(path);
   if (file.fd < 0) {
     reason = file.not_regular ? NotRegularFileReason(file.folder) : std::strerror(file.error);
@@ -153,13 +154,12 @@ std::unique_ptr<DxfLines> DxfLines::Load(const std::string& path, std::string& r
         lines->mapped_ ? std::string_view(lines->mapped_->data(), lines->mapped_->size())
                        : std::string_view(lines->owned_);
     const DrawingFile drawing{bytes, ModifiedNanoseconds(info)};
-    // Beside the conversion, which only reads the same bytes: a hash of a large drawing costs
-    // nearly half of what converting it does.
     try {
-      lines->reader_ = std::thread([on_read, drawing] { on_read(drawing); });
+      if (read_beside) lines->reader_ = std::thread([on_read, drawing] { on_read(drawing); });
     } catch (const std::system_error&) {
-      on_read(drawing);
+      read_beside = false;
     }
+    if (!read_beside) on_read(drawing);
   }
   const std::size_t size = lines->mapped_ ? lines->mapped_->size() : lines->owned_.size();
   lines->Index(size >= kParallelCountSize ? count_threads : 1);

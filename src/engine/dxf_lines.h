@@ -43,13 +43,14 @@ struct DxfCursor {
 class DxfLines {
  public:
   /// Loads `path`; returns nullptr and sets `reason` when the file cannot be opened or read.
-  /// `on_read`, when set, sees the file's bytes as read, on a thread of its own while the
-  /// drawing is converted; it has returned when the lines are destroyed. The lines of a file of
+  /// `on_read`, when set, sees the file's bytes as read: at once, or with `read_beside` on a
+  /// thread of its own while the drawing is converted, having returned when the lines are
+  /// destroyed. The lines of a file of
   /// kParallelCountSize bytes or more are counted on `count_threads` threads (the calling one
   /// included).
   static std::unique_ptr<DxfLines> Load(const std::string& path, std::string& reason,
                                         const DrawingReadHook& on_read = {},
-                                        unsigned count_threads = 1);
+                                        unsigned count_threads = 1, bool read_beside = false);
   /// Lines over text in memory (copied), for tests and callers that already hold the drawing,
   /// counted on `count_threads` threads whatever its size.
   static std::unique_ptr<DxfLines> FromText(std::string_view text, unsigned count_threads = 1);
