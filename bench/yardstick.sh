@@ -44,8 +44,11 @@ kinds+=,polylines-3d,splines.control,splines.fit,faces.1,faces.2,faces.3,faces.4
 options=(--kinds "$kinds" --fields x,y,z --decimals 3 --separator comma --no-header
          -o "$work/q" --log "$work/q/report.txt")
 
-# The commands compared with the prototype; more can be added, as "label|arguments".
-contenders=("quorvex-cli -j1|-q -j1" "quorvex-cli -j2|-q -j2")
+# The commands compared with the prototype, as "label|arguments", in pairs of -j1 and -j2: as
+# users run it, and without the manifest, whose SHA-256 of the drawing the prototype does not
+# compute.
+contenders=("quorvex-cli -j1|-q -j1" "quorvex-cli -j2|-q -j2"
+            "no manifest -j1|-q -j1 --no-manifest" "no manifest -j2|-q -j2 --no-manifest")
 
 for name in survey mixed r12; do
   dxf=$drawings/$name.dxf
@@ -92,14 +95,14 @@ times = [[run(i, r)["times"][0] for r in range(1, runs + 1)] for i in range(coun
 print(f"{name}.dxf, {size / 1e6:.1f} MB, {runs} runs each, medians:")
 for label, own in zip(labels, times):
     median = statistics.median(own)
-    line = f"  {label:<16} {median:7.3f} s {size / 1e6 / median:7.1f} MB/s"
+    line = f"  {label:<20} {median:7.3f} s {size / 1e6 / median:7.1f} MB/s"
     if own is not times[0]:
         ratio = statistics.median(t / p for t, p in zip(own, times[0]))
         line += f"   {ratio:.2f} x the prototype's time (paired)"
     print(line)
-if count > 2:
-    speedup = statistics.median(one / two for one, two in zip(times[1], times[2]))
-    print(f"  -j2 against -j1: {speedup:.2f} x as fast (paired)")
+for first in range(1, count - 1, 2):
+    speedup = statistics.median(one / two for one, two in zip(times[first], times[first + 1]))
+    print(f"  {labels[first + 1]} against -j1: {speedup:.2f} x as fast (paired)")
 for jobs, peak_kb in enumerate(peaks_kb, 1):
     print(f"  quorvex-cli -j{jobs} peak memory {peak_kb / 1024:.0f} MiB")
 EOF
