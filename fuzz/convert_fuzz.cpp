@@ -1,9 +1,9 @@
 // Arbitrary bytes converted as a DXF drawing with every entity kind, option and data field
 // selected, under two configurations (plain values; then extreme ones: 15 decimals, a forced Z,
-// CR LF between fields, counters that start at the 32-bit limit, a block filter, attribute
-// columns among the fields, whose inserts then read their ATTRIB runs up to the SEQEND, and
-// quoted fields with plain multiline text); inputs of an odd length with the contents of their
-// blocks expanded too, up to a small limit. For every input:
+// CR LF between fields, counters that start at the 32-bit limit, a block filter, a layer
+// filter, attribute columns among the fields, whose inserts then read their ATTRIB runs up to the
+// SEQEND, and quoted fields with plain multiline text); inputs of an odd length with the contents
+// of their blocks expanded too, up to a small limit. For every input:
 //   - no crash, no sanitizer report;
 //   - the report block is well formed: the data file line first, the rule line last, and where
 //     the counts stand, the kinds add up to the total, the entities expanded from blocks stay
@@ -96,6 +96,7 @@ void CheckReport(const Outcome& outcome, const std::string& data_path) {
       Fail("more entities expanded than counted", outcome);
     first_kind = 5;
   }
+  if (report[first_kind - 1].rfind("  Layer names : ", 0) == 0) ++first_kind;
   std::int64_t kinds = 0, blocks = 0, tally = 0;
   for (std::size_t i = first_kind; i < end; ++i) {
     const std::string_view line = report[i];

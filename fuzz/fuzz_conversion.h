@@ -3,8 +3,9 @@
 // What the conversion fuzz targets share: the configurations that they convert every input under
 // (every entity kind, option and data field selected, with plain values, or with extreme ones:
 // 15 decimals, a forced Z, CR LF between fields, counters that start at the 32-bit limit, a block
-// filter, attribute columns among the fields, quoted fields with plain multiline text), each also
-// with the contents of blocks expanded, a folder for their files, and what a conversion gave.
+// filter, a layer filter, attribute columns among the fields, quoted fields with plain multiline
+// text), each also with the contents of blocks expanded, a folder for their files, and what a
+// conversion gave.
 
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/run_setup.h"
 #include "engine/convert_dxf_file.h"
 #include "engine/export_config.h"
 #include "engine/extended_settings.h"
@@ -77,6 +79,8 @@ inline Setup MakeSetup(bool extreme) {
   setup.tables.FieldOrder.push_back(AttributeFieldNode(2));
   setup.tables.FieldOrder.push_back(AttributeFieldNode(1));
   setup.extended.format.quote = setup.extended.format.mtext_plain = true;
+  // Layers as inserts hand them to block contents too: layer "0" takes its insert's.
+  setup.extended.layers = " L*,0 , !NoLayer!";
   return setup;
 }
 
@@ -98,8 +102,7 @@ inline ConversionRun RunOf(const Setup& setup, const DataFormat& format,
       cancelled,
       progress,
       format};
-  run.Attributes = setup.extended.attributes;
-  run.Expansion = setup.extended.expansion;
+  TakeExtendedSettings(setup.extended, run);
   return run;
 }
 
