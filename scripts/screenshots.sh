@@ -32,8 +32,10 @@ home="$work/surveyor"
 mkdir -p "$out" "$home/Drawings" "$home/Large"
 cp samples/*.dxf "$home/Drawings/"
 build/bin/dxf_generate "$home/Large" contours:300 >/dev/null
-export HOME="$home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$home/.config"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# The session's own folders are hidden ones, which the folder tree leaves out.
+export HOME="$home" XDG_RUNTIME_DIR="$work/.runtime" XDG_CONFIG_HOME="$home/.config"
+export TMPDIR="$work/.tmp"
+mkdir -p "$XDG_RUNTIME_DIR" "$TMPDIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QUORVEX_BIN="$PWD/build/bin/quorvex" OUT="$out" WORK="$work"
 
 xvfb-run -a -s "-screen 0 1280x900x24" bash <<'SESSION'

@@ -202,6 +202,9 @@ void PointPlot::paintLegend(QPainter& painter, const QRectF& area) const {
   const double swatch = metrics.ascent() * 0.7;
   const QRectF box(area.right() - text_width - swatch - 20, area.top() + 6,
                    text_width + swatch + 14, row * static_cast<double>(lines.size()) + 8);
+  // In a narrow panel the legend would hide the points it explains; hovering a point still
+  // names it.
+  if (box.width() > area.width() / 2 || box.height() > area.height() / 2) return;
   QColor back = palette().base().color();
   back.setAlpha(190);
   painter.setPen(palette().mid().color());
