@@ -6,7 +6,7 @@ packages=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev libcl
           libtomlplusplus-dev clang libclang-rt-14-dev llvm clang-format clang-tidy locales
           qt6-base-dev qt6-svg-dev xvfb xauth fonts-dejavu-core help2man libunistring-dev
           dpkg-dev lintian appstream bash-completion man-db nlohmann-json3-dev libssl-dev
-          python3-ezdxf)
+          python3-ezdxf dosfstools fusefat)
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

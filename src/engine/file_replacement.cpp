@@ -14,6 +14,35 @@
 
 namespace quorvex {
 
+namespace {
+
+enum class Placement { kNone, kLinked, kRenamed };
+
+// Gives the file at `temporary` the name `path` where no file has that name; errno says why not.
+// A hard link is the way every POSIX system has, but file systems without links (FAT, exFAT)
+// refuse it: there a rename that may not replace does it, and where the system or the file system
+// knows no such rename either, an empty file created only if none exists holds the name for an
+// ordinary rename.
+Placement PlaceWithoutReplacing(const std::string& temporary, const std::string& path) {
+  if (link(temporary.c_str(), path.c_str()) == 0) return Placement::kLinked;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return Placement::kNone;
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+    return Placement::kRenamed;
+  if (errno != EINVAL && errno != EOPNOTSUPP && errno != ENOSYS) return Placement::kNone;
+#endif
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return Placement::kNone;
+  close(fd);
+  if (std::rename(temporary.c_str(), path.c_str()) == 0) return Placement::kRenamed;
+  const int error = errno;
+  unlink(path.c_str());
+  errno = error;
+  return Placement::kNone;
+}
+
+}  // namespace
+
 std::string ReplacementRefusal(const std::string& path) {
   struct stat info = {};
   if (lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
@@ -60,8 +89,10 @@ bool Replacement::Finish(bool keep_existing) {
   fd_ = -1;
   if (!Failed()) {
     if (keep_existing) {
-      // A link fails where a file of the name exists; the temporary name goes either way.
-      placed_ = link(temporary_path_.c_str(), path_.c_str()) == 0;
+      const Placement placement = PlaceWithoutReplacing(temporary_path_, path_);
+      placed_ = placement != Placement::kNone;
+      // A link leaves the temporary name, which goes below.
+      if (placement == Placement::kRenamed) temporary_path_.clear();
     } else if (std::rename(temporary_path_.c_str(), path_.c_str()) == 0) {
       placed_ = true;
       temporary_path_.clear();

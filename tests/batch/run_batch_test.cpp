@@ -18,7 +18,7 @@
 #include "engine/utf8.h"
 #include "support/conversion_harness.h"
 #include "support/temp_dir.h"
-#include "support/tmpfs_mount.h"
+#include "support/scratch_mounts.h"
 
 namespace quorvex {
 namespace {

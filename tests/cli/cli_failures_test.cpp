@@ -4,7 +4,7 @@
 #include "cli/cli_harness.h"
 #include "support/conversion_harness.h"
 #include "support/dxf_entity.h"
-#include "support/tmpfs_mount.h"
+#include "support/scratch_mounts.h"
 
 namespace quorvex::cli {
 namespace {
@@ -89,6 +89,25 @@ TEST_F(CliFailuresTest, NoClobberLeavesExistingDataFilesAndSkipsTheirDrawings) {
   EXPECT_EQ(run.out, "1 file converted, 0 with errors, 1 skipped; report: " + Log() + "\n");
   EXPECT_NE(ReadFile(Log()).find("  *** Skipped, the data file exists and is left alone ***"),
             std::string::npos);
+}
+
+// On a USB stick's FAT, which has no hard links, a data file is still placed only where none
+// exists.
+TEST_F(CliFailuresTest, NoClobberPlacesDataFilesOnFileSystemsWithoutHardLinks) {
+  const testing::FatMount stick;
+  if (!stick.mounted()) GTEST_SKIP() << stick.why_not();
+  testing::WriteFile(stick.File("good.txt"), "kept\r\n");
+  Write("other.dxf", ReadFile(Input("good.dxf")));
+  const CliRun run = RunConverter({"--no-clobber", "-o", stick.path().string(), "--log", Log(),
+                                   Input("good.dxf"), Input("other.dxf")},
+                                  Program());
+  EXPECT_EQ(run.status, kExitConverted) << run.err;
+  EXPECT_EQ(ReadFile(stick.File("good.txt")), "kept\r\n");
+  fs::create_directory(dir_.File("out"));
+  ASSERT_EQ(Run({Input("other.dxf")}).status, kExitConverted);
+  EXPECT_EQ(ReadFile(stick.File("other.txt")), ReadFile(Data("other.txt")));
+  for (const auto& entry : fs::directory_iterator(stick.path()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path() << " was left behind";
 }
 
 TEST_F(CliFailuresTest, DrawingsSplitIntoPartsFailAreRemovedAndAreLeftAloneAsWholeOnes) {

@@ -8,7 +8,7 @@
 #include "desk/process_command.h"
 #include "desk/scripted_prompts.h"
 #include "desk/window_fakes.h"
-#include "support/tmpfs_mount.h"
+#include "support/scratch_mounts.h"
 
 namespace quorvex {
 namespace {
