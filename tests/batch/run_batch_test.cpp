@@ -17,8 +17,8 @@
 #include "engine/report_words.h"
 #include "engine/utf8.h"
 #include "support/conversion_harness.h"
-#include "support/temp_dir.h"
 #include "support/scratch_mounts.h"
+#include "support/temp_dir.h"
 
 namespace quorvex {
 namespace {
