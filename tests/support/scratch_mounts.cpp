@@ -36,4 +36,13 @@ FatMount::FatMount() {
     why_not_ = "cannot mount a FAT image here (needs dosfstools, fusefat and /dev/fuse)";
 }
 
+FatMount::~FatMount() {
+  // Where the process may not unmount, FUSE's own tool may.
+  if (mounted_ && umount2(dir_.path().c_str(), MNT_DETACH) != 0) {
+    const std::string unmount = "fusermount -u -z " + dir_.path().string() + " >/dev/null 2>&1";
+    if (std::system(unmount.c_str()) != 0) return;
+  }
+  mounted_ = false;
+}
+
 }  // namespace quorvex::testing

@@ -40,6 +40,7 @@ class TmpfsMount : public ScratchMount {
 class FatMount : public ScratchMount {
  public:
   FatMount();
+  ~FatMount();
 
  private:
   TempDir image_dir_;
